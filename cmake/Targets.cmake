@@ -1,0 +1,41 @@
+# Targets take every .cpp file of their folder, so a new file needs no edit here.
+
+# The outside headers that nearly every file reads are compiled once for all targets.
+set(TARNWICK_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
+    <mutex> <optional> <span> <string> <unordered_map> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_precompile_headers(common_headers PRIVATE ${TARNWICK_COMMON_HEADERS})
+add_compile_options(-fpch-preprocess)
+
+function(tarnwick_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library made of the folder `name`, less its main.cpp. Its headers are reached as "name/..."
+# through a link that only its users have on their include path, so including a floor that a target
+# does not stand on fails to compile.
+function(tarnwick_floor name)
+    tarnwick_sources(sources ${name})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+
+    set(include ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${include})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${name} ${include}/${name} SYMBOLIC)
+    target_include_directories(${name} PUBLIC ${include})
+endfunction()
+
+# Components and importers register themselves and may be named by content alone, so the linker
+# must keep files that no code refers to.
+function(tarnwick_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,engine,widgets,client")
+endfunction()

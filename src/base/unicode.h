@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+/// For behaviour that counts or indexes characters. Bytes that are not UTF-8 become U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+
+/// Half of a surrogate pair becomes U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+
+} // namespace tarnwick
