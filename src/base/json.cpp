@@ -94,7 +94,8 @@ bool JsonValue::AsBool() const {
 }
 
 std::int64_t JsonValue::AsInteger() const {
-    Expect(node->is_number_integer(), "a whole number");
+    const bool isTooLarge = node->is_number_unsigned() && node->get<std::uint64_t>() > INT64_MAX;
+    Expect(node->is_number_integer() && !isTooLarge, "a whole number");
     return node->get<std::int64_t>();
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace tarnwick::Bench {
+
+/// Sets its scene, then does the work to be timed in `for (auto _ : state)`. It is called several
+/// times, and every single instance is torn down after each call.
+using Timed = std::function<void(benchmark::State& state)>;
+
+/// A speed, as a ratio to a baseline of the same run: that holds on any machine.
+struct Comparison {
+    std::string name;
+    Timed subject;
+    Timed baseline;
+    double target = 1;  ///< The subject may take this many times as long as the baseline.
+    int iterations = 0; ///< For a costly scene, which would be set anew for each trial count.
+};
+
+/// A count or a size.
+struct Figure {
+    std::string name;
+    std::function<double()> measure;
+    std::string unit;
+    std::optional<double> limit;
+};
+
+using Measurement = std::variant<Comparison, Figure>;
+
+/// Adds a measurement to the program:
+///
+///     const Bench::Entry parsing = Bench::Comparison{"catalogue/parse", ParseLong, ParseShort,
+///     12};
+struct Entry {
+    Entry(Comparison comparison) { All().push_back(std::move(comparison)); }
+    Entry(Figure figure) { All().push_back(std::move(figure)); }
+
+    static std::vector<Measurement>& All();
+};
+
+/// Whether the run only shows that the benchmarks work, so that a large scene may be made small.
+bool IsBrief();
+
+/// Lends a fixture of the tests to a benchmark: derive from `Rig<EngineFixture>`, and the engine
+/// runs while the object lives. A failed expectation fails the run.
+template <class Fixture>
+class Rig : public Fixture {
+    void TestBody() final {}
+};
+
+} // namespace tarnwick::Bench

@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <limits>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "base/error.h"
+#include "base/scope_exit.h"
+#include "base/single.h"
+#include "harness/bench.h"
+
+namespace tarnwick::Bench {
+
+namespace {
+
+constexpr int rounds = 5;
+constexpr double secondsPerRound = 0.2;
+
+bool isBrief = false;
+
+struct Row {
+    std::string subject;
+    std::string baseline;
+    std::string result;
+    std::string target;
+    std::optional<bool> isMet;
+};
+
+struct LastRun : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override { run = runs.front(); }
+
+    Run run;
+};
+
+double SecondsPerIteration(const Timed& timed, int iterations) {
+    const ScopeExit forget = benchmark::ClearRegisteredBenchmarks;
+    auto* registered = benchmark::RegisterBenchmark("timed", [&](benchmark::State& state) {
+        const ScopeExit tearDown = TearDownSingles;
+        timed(state);
+    });
+    registered->UseRealTime();
+    if (isBrief || iterations > 0) {
+        registered->Iterations(isBrief ? 1 : iterations);
+    } else {
+        registered->MinTime(secondsPerRound);
+    }
+    LastRun last;
+    benchmark::RunSpecifiedBenchmarks(&last, "timed");
+    if (last.run.error_occurred) throw Error(last.run.error_message);
+    return last.run.real_accumulated_time / last.run.iterations;
+}
+
+std::string DurationText(double seconds) {
+    if (seconds < 1e-6) return fmt::format("{:.1f} ns", seconds * 1e9);
+    if (seconds < 1e-3) return fmt::format("{:.1f} us", seconds * 1e6);
+    return fmt::format("{:.1f} ms", seconds * 1e3);
+}
+
+/// The two take turns and each keeps its best round: other work on the machine only ever adds time.
+Row Measure(const Comparison& comparison) {
+    double subject = std::numeric_limits<double>::max();
+    double baseline = subject;
+    for (int round = 0; round < (isBrief ? 1 : rounds); ++round) {
+        subject = std::min(subject, SecondsPerIteration(comparison.subject, comparison.iterations));
+        baseline =
+            std::min(baseline, SecondsPerIteration(comparison.baseline, comparison.iterations));
+    }
+    const double ratio = subject / baseline;
+    return {DurationText(subject), DurationText(baseline), fmt::format("{:.2f}x", ratio),
+            fmt::format("{:.2f}x", comparison.target),
+            isBrief ? std::nullopt : std::optional(ratio <= comparison.target)};
+}
+
+Row Measure(const Figure& figure) {
+    const ScopeExit tearDown = TearDownSingles;
+    const double value = figure.measure();
+    const auto text = [&](double number) { return fmt::format("{:.5g} {}", number, figure.unit); };
+    if (!figure.limit) return {.result = text(value)};
+    return {.result = text(value), .target = text(*figure.limit), .isMet = value <= *figure.limit};
+}
+
+void Print(std::string_view name, const Row& row) {
+    const char* verdict = !row.isMet ? "" : *row.isMet ? "met" : "MISSED";
+    fmt::print("{:<40}{:>12}{:>12}{:>14}{:>14}  {}\n", name, row.subject, row.baseline, row.result,
+               row.target, verdict);
+    std::fflush(stdout);
+}
+
+const std::string& NameOf(const Measurement& measurement) {
+    return std::visit(
+        [](const auto& kind) -> auto& { return kind.name; }, measurement);
+}
+
+bool RunAll(const std::string& filter) {
+    std::vector<Measurement> chosen = Entry::All();
+    std::erase_if(chosen, [&](auto& each) { return NameOf(each).find(filter) == filter.npos; });
+    if (chosen.empty() && !filter.empty()) throw Error("no name contains \"{}\"", filter);
+    std::ranges::sort(chosen, {}, NameOf);
+
+    Print("", {"subject", "baseline", "result", "at most"});
+    bool areAllMet = true;
+    for (const Measurement& measurement : chosen) {
+        const Row row = std::visit([](const auto& kind) { return Measure(kind); }, measurement);
+        Print(NameOf(measurement), row);
+        areAllMet &= row.isMet.value_or(true);
+    }
+    return areAllMet && !testing::UnitTest::GetInstance()->Failed();
+}
+
+} // namespace
+
+std::vector<Measurement>& Entry::All() {
+    static std::vector<Measurement> all;
+    return all;
+}
+
+bool IsBrief() {
+    return isBrief;
+}
+
+} // namespace tarnwick::Bench
+
+int main(int argc, char** argv) try {
+    using namespace tarnwick;
+    std::string filter;
+    CLI::App options("Runs each benchmark beside its baseline. Fails if a target is missed.");
+    options.add_option("--filter", filter, "Only those whose name contains this text");
+    options.add_flag("--brief", Bench::isBrief, "Run each once, with no verdict on time");
+    CLI11_PARSE(options, argc, argv);
+    return Bench::RunAll(filter) ? 0 : 1;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "tarnwick-bench: {}\n", failure.what());
+    return 1;
+}
