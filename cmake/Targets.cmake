@@ -1,14 +1,27 @@
 # Targets take every .cpp file of their folder, so a new file needs no edit here.
 
-# The outside headers that nearly every file reads are compiled once for all targets.
+# Compiles outside headers once, for the targets that reuse them from `name`. A precompiled header's
+# bytes differ from checkout to checkout, so ccache is given a stand-in to hash: the headers' names
+# and the dates of the folders that a package update would touch.
+function(tarnwick_precompile name)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+
+    set(identity "${ARGN}")
+    foreach(folder c++/12 fmt glm gtest)
+        file(TIMESTAMP /usr/include/${folder} date)
+        string(APPEND identity " ${date}")
+    endforeach()
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${identity}")
+endfunction()
+
 set(TARNWICK_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
     <mutex> <optional> <span> <string> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(common_headers PRIVATE ${TARNWICK_COMMON_HEADERS})
 add_compile_options(-fpch-preprocess)
+tarnwick_precompile(common_headers ${TARNWICK_COMMON_HEADERS})
 
 function(tarnwick_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
