@@ -59,6 +59,16 @@ private:
     bool isDestroyed = false;
 };
 
+/// Also true for an object of a class derived from `T`.
+template <class T>
+bool IsA(const Object& object) {
+    if constexpr (std::is_same_v<T, Object>) {
+        return true;
+    } else {
+        return dynamic_cast<const T*>(&object) != nullptr;
+    }
+}
+
 /// Carries out the pending `Destroy` calls and releases the memory of all destroyed objects. Only
 /// safe while no object's code is on the stack, which is why the frame loop calls it last.
 void CollectDestroyedObjects();

@@ -1,0 +1,52 @@
+#include "engine/engine.h"
+
+#include <thread>
+
+#include "base/clock.h"
+#include "base/error.h"
+#include "base/log.h"
+#include "engine/assets/asset_library.h"
+#include "engine/loop/application.h"
+#include "engine/loop/frame_loop.h"
+#include "engine/scene/world.h"
+
+namespace tarnwick {
+
+Engine::Engine(const EngineOptions& options) {
+    if (!is_directory(options.packageFolder)) {
+        throw Error("the package folder {} does not exist", options.packageFolder.string());
+    }
+    Application::Instance().SetFolders(options.packageFolder, options.dataFolder);
+
+    // Every later system may subscribe to the frame, so the loop must be torn down after them.
+    FrameLoop::Instance();
+}
+
+Engine::~Engine() {
+    Application::Instance().quitting.EmitThrough(Guarded);
+    World::Instance().DestroyAll();
+    CollectDestroyedObjects();
+    AssetLibrary::Instance().DestroyAll();
+    CollectDestroyedObjects();
+    TearDownSingles();
+}
+
+int Engine::Run(std::optional<double> seconds) {
+    using Pace = std::chrono::steady_clock;
+    Application& application = Application::Instance();
+    const double start = Clock::Instance().RealTime();
+
+    for (Pace::time_point due = Pace::now();; std::this_thread::sleep_until(due)) {
+        FrameLoop::Instance().RunFrame();
+        if (seconds && Clock::Instance().RealTime() - start >= *seconds) application.Quit();
+        if (const std::optional<int> status = application.ExitStatus()) return *status;
+
+        // A late frame is not made up for: the next one only starts without a wait.
+        const int rate = application.targetFrameRate;
+        const Pace::duration period =
+            rate > 0 ? Pace::duration(std::chrono::seconds(1)) / rate : Pace::duration::zero();
+        due = std::max(due + period, Pace::now());
+    }
+}
+
+} // namespace tarnwick
