@@ -1,0 +1,179 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "base/type_name.h"
+#include "binding/binder/adapters.h"
+
+namespace tarnwick {
+
+/// Adds members to one class. A name that is given twice has overloads, of which a call takes the
+/// first that fits its arguments.
+///
+/// Where a member function of the class is asked for, a free function or a lambda without captures
+/// that takes the instance first does as well. Where a static one is asked for, a member of a
+/// `Single` does: it works on `Instance()`.
+template <class T>
+class ClassBinder {
+public:
+    explicit ClassBinder(ScriptClass& bound) : bound(bound) {}
+
+    /// `object:name(...)`
+    template <auto function>
+    ClassBinder& Method(const char* name) {
+        return Add(MemberRole::Method, name, detail::overloadOf<function>);
+    }
+
+    template <class Lambda>
+    ClassBinder& Method(const char* name, Lambda) {
+        return Method<Lambda{}>(name);
+    }
+
+    /// `object.name`, read only without a setter.
+    template <auto getter, auto setter = nullptr>
+    ClassBinder& Property(const char* name) {
+        if constexpr (!std::is_null_pointer_v<decltype(setter)>) {
+            Add(MemberRole::Setter, name, detail::overloadOf<setter>);
+        }
+        return Add(MemberRole::Getter, name, detail::overloadOf<getter>);
+    }
+
+    template <class... Lambdas>
+    ClassBinder& Property(const char* name, Lambdas...) requires(sizeof...(Lambdas) > 0) {
+        return Property<Lambdas{}...>(name);
+    }
+
+    template <auto field>
+    ClassBinder& Field(const char* name) {
+        return Property<&detail::FieldAccess<field>::Get, &detail::FieldAccess<field>::Set>(name);
+    }
+
+    template <auto field>
+    ClassBinder& ReadOnlyField(const char* name) {
+        return Property<&detail::FieldAccess<field>::Get>(name);
+    }
+
+    /// `Class.name(...)`
+    template <auto function>
+    ClassBinder& Function(const char* name) {
+        return Add(MemberRole::Function, name, detail::overloadOf<detail::AsStatic<function>()>);
+    }
+
+    template <class Lambda>
+    ClassBinder& Function(const char* name, Lambda) {
+        return Function<Lambda{}>(name);
+    }
+
+    /// `Class.name`, read only without a setter.
+    template <auto getter, auto setter = nullptr>
+    ClassBinder& StaticProperty(const char* name) {
+        if constexpr (!std::is_null_pointer_v<decltype(setter)>) {
+            Add(MemberRole::StaticSetter, name, detail::overloadOf<detail::AsStatic<setter>()>);
+        }
+        return Add(MemberRole::StaticGetter, name, detail::overloadOf<detail::AsStatic<getter>()>);
+    }
+
+    template <class... Lambdas>
+    ClassBinder& StaticProperty(const char* name, Lambdas...) requires(sizeof...(Lambdas) > 0) {
+        return StaticProperty<Lambdas{}...>(name);
+    }
+
+    template <auto field>
+    ClassBinder& StaticField(const char* name) {
+        using Access = detail::FieldAccess<field>;
+        return StaticProperty<&Access::GetStatic, &Access::SetStatic>(name);
+    }
+
+    template <auto field>
+    ClassBinder& ReadOnlyStaticField(const char* name) {
+        return StaticProperty<&detail::FieldAccess<field>::GetStatic>(name);
+    }
+
+    ClassBinder& Constant(const char* name, Value value) {
+        bound.constants.emplace_back(name, std::move(value));
+        return *this;
+    }
+
+    /// `Class.Instance`
+    ClassBinder& Instance() { return StaticProperty<&detail::InstanceOf<T>>("Instance"); }
+
+    /// `Class.New(...)`. Calling the class itself does the same.
+    template <class... Parameters>
+    ClassBinder& Constructor() {
+        return Function<&detail::Construct<T, Parameters...>>("New");
+    }
+
+    /// A metamethod such as "__add". The instance may be any of its operands.
+    template <class Lambda>
+    ClassBinder& Operator(const char* name, Lambda) {
+        return Add(MemberRole::Operator, name, detail::overloadOf<Lambda{}>);
+    }
+
+private:
+    ClassBinder& Add(MemberRole role, const char* name, const Overload& overload) {
+        bound.Add(role, name, overload);
+        return *this;
+    }
+
+    ScriptClass& bound;
+};
+
+/// Declares what scripts can reach; see docs/scripting.md. Each class becomes a global. Classes may
+/// come in any order, and naming one again adds to it.
+class Binder {
+public:
+    explicit Binder(ScriptApi& api) : api(api) {}
+
+    /// An engine `Object`, a `Single`, or a plain class held by `std::shared_ptr`. It has the
+    /// members of `Base` too. It can be passed as any of its bases, named here or not.
+    template <class T, class Base = void>
+    ClassBinder<T> Class(const char* name) {
+        ScriptClass& bound = api.Open(name, &typeid(T));
+        if constexpr (!std::is_void_v<Base>) {
+            static_assert(std::is_base_of_v<Base, T> && !std::same_as<Base, T>);
+            bound.base = &typeid(Base);
+        }
+        if constexpr (IsSingle<T>) bound.singleInstance = []() -> void* { return &T::Instance(); };
+        return ClassBinder<T>(bound);
+    }
+
+    /// A small struct that is copied whenever it crosses.
+    template <class T>
+    ClassBinder<T> ValueType(const char* name) {
+        static_assert(IsFlat<T> && alignof(T) <= alignof(void*));
+        ScriptClass& bound = api.Open(name, &typeid(T));
+        bound.valueSize = sizeof(T);
+        return ClassBinder<T>(bound);
+    }
+
+    /// A class with static members only.
+    ClassBinder<void> Static(const char* name) {
+        return ClassBinder<void>(api.Open(name, nullptr));
+    }
+
+    /// With the members that `EnumMembers` finds. A number that is no member of a bound
+    /// enumeration is refused as an argument.
+    template <class E>
+    void Enum(const char* name, std::span<const EnumMember> members = EnumMembers<E>()) {
+        ScriptClass& bound = OpenEnum(name, typeid(E));
+        for (const auto& [member, value] : members) bound.constants.emplace_back(member, value);
+    }
+
+    template <class E>
+    void Enum(const char* name, std::initializer_list<std::pair<const char*, E>> members) {
+        ScriptClass& bound = OpenEnum(name, typeid(E));
+        for (const auto& [member, value] : members) bound.constants.emplace_back(member, value);
+    }
+
+private:
+    ScriptClass& OpenEnum(const char* name, const std::type_info& native) {
+        ScriptClass& bound = api.Open(name, &native);
+        bound.isEnum = true;
+        bound.constants.clear();
+        return bound;
+    }
+
+    ScriptApi& api;
+};
+
+} // namespace tarnwick

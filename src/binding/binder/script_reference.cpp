@@ -1,0 +1,67 @@
+#include <fmt/format.h>
+
+#include "binding/binder/script_api.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::string_view introduction = R"(# Script reference
+
+Generated from the bindings; do not edit. [scripting.md](scripting.md) says how values convert.
+`T?` may be nil, and `T[]` is a sequence. A class also has the members of its base.
+)";
+
+std::string PropertyLine(const ScriptApi& api, const ScriptClass& bound, const std::string& name,
+                         const ScriptMember& getter) {
+    const MemberRole setter = getter.HasSelf() ? MemberRole::Setter : MemberRole::StaticSetter;
+    return fmt::format("- `{}.{}: {}`{}\n", getter.HasSelf() ? "self" : bound.name, name,
+                       api.NamesOf(getter.overloads.front().results),
+                       bound.members.contains({setter, name}) ? "" : " (read only)");
+}
+
+std::string CallLines(const ScriptApi& api, const std::string& name, const ScriptMember& member) {
+    std::string callee = member.label;
+    if (member.role == MemberRole::Method) callee = "self:" + name;
+    if (member.role == MemberRole::Operator) callee = name;
+    std::string lines;
+    for (const Overload& overload : member.overloads) {
+        lines += fmt::format("- `{}({}){}{}`\n", callee,
+                             api.NamesOf(overload.parameters.subspan(member.HasSelf())),
+                             overload.results.empty() ? "" : ": ", api.NamesOf(overload.results));
+    }
+    return lines;
+}
+
+std::string Section(const ScriptApi& api, const ScriptClass& bound) {
+    std::string text = fmt::format("\n## {}\n\n", bound.name);
+    if (bound.isEnum) text += "An enumeration.\n\n";
+    if (bound.valueSize) text += "A value type.\n\n";
+    if (const ScriptClass* base = bound.base ? api.Find(*bound.base) : nullptr) {
+        text += fmt::format("Based on `{}`.\n\n", base->name);
+    }
+    for (const auto& [name, value] : bound.constants) {
+        text += fmt::format("- `{}.{} = {}`\n", bound.name, name, value.ToText());
+    }
+    for (const auto& [key, member] : bound.members) {
+        switch (member.role) {
+            case MemberRole::StaticGetter:
+            case MemberRole::Getter: text += PropertyLine(api, bound, key.second, member); break;
+            case MemberRole::StaticSetter:
+            case MemberRole::Setter: break;
+            default: text += CallLines(api, key.second, member);
+        }
+    }
+    if (text.ends_with("\n\n")) text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string ScriptApi::ToMarkdown() const {
+    std::string text(introduction);
+    for (const auto& [name, bound] : classes) text += Section(*this, bound);
+    return text;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tarnwick {
+
+class Binder;
+
+/// All that scripts see of the engine.
+void BindEngine(Binder& binder);
+
+// Its pieces.
+void BindValueTypes(Binder& binder);
+
+} // namespace tarnwick

@@ -1,0 +1,161 @@
+#include "binding/runtime/lua_state.h"
+
+#include "base/scope_exit.h"
+#include "binding/runtime/script_error.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// In the registry, where references take the positive keys.
+constexpr int stateKey = -1;
+
+/// LuaJIT does not watch the native stack, so scripts and native code that call each other without
+/// end are stopped here.
+constexpr int maxDepth = 180;
+
+std::string ErrorText(lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TSTRING) return "the error has no text";
+    std::size_t size = 0;
+    const char* text = lua_tolstring(lua, index, &size);
+    return {text, size};
+}
+
+} // namespace
+
+LuaState::LuaState() : lua(luaL_newstate()) {
+    if (!lua) throw Error("there is no memory for a script runtime");
+    if (lua_cpcall(lua, Open, this) != 0) {
+        const std::string reason = ErrorText(lua, -1);
+        lua_close(lua);
+        throw Error("the script runtime did not open: {}", reason);
+    }
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, handlerKey);
+}
+
+LuaState::~LuaState() {
+    // Finalisers may still call in and out, which must not close the state a second time.
+    isClosing = true;
+    users = depth = 1;
+    lua_close(lua);
+}
+
+int LuaState::Open(lua_State* lua) {
+    LuaState& state = *static_cast<LuaState*>(lua_touserdata(lua, 1));
+    lua_rawseti(lua, LUA_REGISTRYINDEX, stateKey);
+    luaL_openlibs(lua);
+    lua_pushcfunction(lua, RecordFailure);
+    state.handlerKey = luaL_ref(lua, LUA_REGISTRYINDEX);
+    lua_pushcfunction(lua, RunAction);
+    state.runnerKey = luaL_ref(lua, LUA_REGISTRYINDEX);
+    state.boxes.Open(lua);
+    return 0;
+}
+
+LuaState& LuaState::Of(lua_State* lua) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, stateKey);
+    void* state = lua_touserdata(lua, -1);
+    lua_pop(lua, 1);
+    return *static_cast<LuaState*>(state);
+}
+
+void LuaState::Retire() {
+    isRetired = true;
+    Leave();
+}
+
+void LuaState::Leave() {
+    // What scripts own may hold references to them in turn, and would keep the state open for ever.
+    if (isRetired && depth == 0) [[unlikely]] {
+        boxes.Disown();
+    }
+    Release();
+}
+
+void LuaState::Protect(StackAction action) {
+    Retain();
+    const ScopeExit release = [this] { Release(); };
+    nextAction = &action;
+    BeginCall(runnerKey);
+    FinishCall(0);
+    if (actionException) std::rethrow_exception(std::exchange(actionException, nullptr));
+}
+
+int LuaState::RunAction(lua_State* lua) {
+    LuaState& state = Of(lua);
+    try {
+        (*state.nextAction)(lua);
+    } catch (const std::exception&) {
+        state.actionException = std::current_exception();
+    }
+    return 0;
+}
+
+void LuaState::FinishCall(int argumentCount) {
+    const bool isNested = depth > 0;
+    if (depth >= maxDepth) [[unlikely]] {
+        lua_pop(lua, argumentCount + 2);
+        throw Error("scripts and native code are nested more than {} calls deep", maxDepth);
+    }
+    Retain();
+    ++depth;
+    const int status = lua_pcall(lua, argumentCount, 0, isNested ? -argumentCount - 2 : 1);
+    --depth;
+    if (status != 0) [[unlikely]] {
+        ThrowFailure(isNested ? 2 : 1);
+    }
+    if (isNested) lua_pop(lua, 1);
+    Leave();
+}
+
+void LuaState::ThrowFailure(int pushedCount) {
+    const ScriptError error(ErrorText(lua, -1), std::exchange(traceback, {}));
+    lua_pop(lua, pushedCount);
+    Leave();
+    throw error;
+}
+
+int LuaState::RecordFailure(lua_State* lua) {
+    if (!lua_isstring(lua, 1) && !luaL_callmeta(lua, 1, "__tostring")) {
+        lua_pushfstring(lua, "a %s value was raised as an error", luaL_typename(lua, 1));
+    }
+    lua_tostring(lua, -1);
+
+    LuaState& state = Of(lua);
+    const std::optional<Failure> inner = std::exchange(state.passingFailure, std::nullopt);
+    if (inner && inner->message == ErrorText(lua, -1)) {
+        state.traceback = inner->traceback;
+    } else {
+        luaL_traceback(lua, lua, nullptr, 1);
+        state.traceback = ErrorText(lua, -1);
+        lua_pop(lua, 1);
+    }
+    return 1;
+}
+
+void LuaState::PushError(lua_State* lua, const std::exception& exception,
+                         std::string_view context) {
+    if (const auto* inner = dynamic_cast<const ScriptError*>(&exception)) {
+        Of(lua).passingFailure = {inner->what(), inner->Trace()};
+        return lua_pushstring(lua, inner->what());
+    }
+    // The place is that of the nearest script, past the accessors of the binder itself.
+    std::string place;
+    lua_Debug frame;
+    for (int level = 1; place.empty() && lua_getstack(lua, level, &frame); ++level) {
+        lua_getinfo(lua, "Sl", &frame);
+        if (frame.currentline > 0 && frame.source[0] != '=') {
+            place = fmt::format("{}:{}: ", frame.short_src, frame.currentline);
+        }
+    }
+    const char* separator = context.empty() ? "" : ": ";
+    lua_pushstring(lua,
+                   fmt::format("{}{}{}{}", place, context, separator, exception.what()).c_str());
+}
+
+void PushChunk(lua_State* lua, std::string_view source, std::string_view name) {
+    const std::string label = (name.starts_with('=') ? "" : "@") + std::string(name);
+    if (luaL_loadbuffer(lua, source.data(), source.size(), label.c_str()) != 0) lua_error(lua);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <lua.hpp>
+
+#include "binding/binder/script_api.h"
+#include "binding/convert/boxes.h"
+#include "binding/runtime/lua_reference.h"
+
+namespace tarnwick {
+
+/// The interpreter behind a `LuaRuntime`, private to this floor. The runtime, each reference and
+/// each call in progress count as one user, and the last of them closes it.
+class LuaState {
+public:
+    /// With the standard libraries, and one user.
+    LuaState();
+
+    static LuaState& Of(lua_State* lua);
+
+    void Retain() { ++users; }
+    void Release() {
+        if (--users == 0) delete this;
+    }
+
+    /// Ends the runtime's own use.
+    void Retire();
+
+    bool IsClosing() const { return isClosing; }
+
+    /// Runs `action` on an empty stack, where it may raise Lua errors: they leave as `ScriptError`.
+    /// Its own exceptions pass unchanged.
+    void Protect(StackAction action);
+
+    /// A call without results. Between these two only push what needs no memory.
+    void BeginCall(int functionKey) {
+        // Outside all calls, the message handler is already at the bottom of the stack.
+        if (depth > 0) lua_rawgeti(lua, LUA_REGISTRYINDEX, handlerKey);
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, functionKey);
+    }
+    void FinishCall(int argumentCount);
+
+    /// Pushes the Lua error that stands for `exception`, with the script's place and `context` in
+    /// front. An error on its way out of a nested script keeps its text and traceback.
+    static void PushError(lua_State* lua, const std::exception& exception,
+                          std::string_view context);
+
+    lua_State* const lua;
+    ScriptApi api;
+    Boxes boxes{api};
+    std::function<std::optional<std::string>(const std::string& path)> moduleReader;
+
+private:
+    struct Failure {
+        std::string message;
+        std::string traceback;
+    };
+
+    ~LuaState();
+
+    static int Open(lua_State* lua);
+    static int RunAction(lua_State* lua);
+    static int RecordFailure(lua_State* lua);
+    [[noreturn]] void ThrowFailure(int pushedCount);
+    void Leave();
+
+    int users = 1;
+    int depth = 0;
+    int handlerKey = LUA_NOREF;
+    int runnerKey = LUA_NOREF;
+    bool isRetired = false;
+    bool isClosing = false;
+    const StackAction* nextAction = nullptr;
+    std::exception_ptr actionException;
+    std::string traceback;
+    std::optional<Failure> passingFailure;
+};
+
+/// Makes a Lua C function of `function`, which may throw.
+template <int (*function)(lua_State*)>
+int Raising(lua_State* lua) {
+    try {
+        return function(lua);
+    } catch (const std::exception& exception) {
+        LuaState::PushError(lua, exception, {});
+    }
+    return lua_error(lua);
+}
+
+/// Compiles a chunk and pushes it as a function, or raises the syntax error.
+void PushChunk(lua_State* lua, std::string_view source, std::string_view name);
+
+} // namespace tarnwick

@@ -1,0 +1,98 @@
+#include "support/binding/script_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using RuntimeTest = ScriptFixture;
+
+TEST_F(RuntimeTest, FunctionsAreFoundByDottedNameAndMissingOnesSkipped) {
+    RunLua("Game = {Rules = {Add = function(a, b) total = a + b return total, 'more' end}}");
+    const LuaFunction add = runtime->Function("Game.Rules.Add");
+    add.Call(1, 0.5f);
+    EXPECT_EQ(Eval("total"), 1.5);
+    EXPECT_EQ(add.Invoke<int>(2, 3), 5);
+    EXPECT_THAT(add.Apply({4, 5}), ElementsAre(9, "more"));
+    EXPECT_THAT([&] { add.Invoke<bool>(1, 2); }, ThrowsWith("boolean expected, got number"));
+
+    for (const char* name : {"Game.Rules", "Game.Rules.Add.More", "Nothing.Here", ""}) {
+        EXPECT_FALSE(runtime->Function(name)) << name;
+    }
+    EXPECT_EQ(CountLogged("not defined"), 0);
+    EXPECT_EQ(runtime->Function("Game.Quit", IfMissing::Log).Invoke<int>(), 0);
+    EXPECT_EQ(CountLogged("Game.Quit is not defined"), 1);
+}
+
+TEST_F(RuntimeTest, ErrorsKeepTheInnermostTracebackThroughNativeCode) {
+    RunLua("function Inner()\n error('deep')\n end");
+    SetGlobal("Native", [&] { runtime->Function("Inner").Call(); });
+    for (const char* chunk : {"Native()", "error(select(2, pcall(Native)), 0)"}) {
+        try {
+            RunLua(chunk);
+            ADD_FAILURE() << chunk;
+        } catch (const ScriptError& error) {
+            EXPECT_STREQ(error.what(), "test:2: deep");
+            EXPECT_THAT(error.Trace(), HasSubstr("test:2:"));
+        }
+    }
+}
+
+TEST_F(RuntimeTest, NoFailureHarmsTheRuntime) {
+    SetGlobal("Again", [&] { RunLua("Again()"); });
+    ExpectErrors({
+        {"x = = 1", "test:1:"},
+        {"error({})", "a table value was raised"},
+        {"error(setmetatable({}, {__tostring = function() return 'told' end}))", "told"},
+        {"local function f() return 1 + f() end f()", "stack overflow"},
+        {"Again()", "calls deep"},
+        {"coroutine.wrap(Again)()", "calls deep"},
+    });
+    const LuaTable trap =
+        Eval("setmetatable({}, {__index = function() error('trap') end})").AsTable();
+    EXPECT_THAT([&] { trap.Get("x"); }, ThrowsWith("trap"));
+    EXPECT_EQ(Eval("1 + 1"), 2);
+}
+
+TEST_F(RuntimeTest, ModulesComeFromTheReaderAlone) {
+    runtime->SetModuleReader([](const std::string& path) -> std::optional<std::string> {
+        if (path == "ui/Login") return "print('loaded', 1, nil) return {id = 7}";
+        if (path == "Broken") return "return +";
+        return std::nullopt;
+    });
+    EXPECT_EQ(runtime->Require("ui.Login").AsTable().Get<int>("id"), 7);
+    RunLua("require 'ui.Login'");
+    EXPECT_EQ(CountLogged("loaded\t1\tnil"), 1);
+    SetGlobal("path", WriteFile("OnDisk.lua", "return 1").string());
+    ExpectErrors({{"package.path = path require 'OnDisk'", "module 'OnDisk' not found"},
+                  {"require 'Broken'", "Broken:1:"}});
+}
+
+TEST_F(RuntimeTest, ValuesHoldWhatEitherSideGives) {
+    RunLua("function Pass(...) return ... end");
+    const auto sum = [](const Args& args) { return Args{args[0].AsInt() + args[1].AsInt()}; };
+    const Args back = runtime->Function("Pass").Apply(
+        {true, nullptr, 0.25f, "text", Vector3(1, 2, 3), Args{1, nullptr}, sum, INT64_MAX});
+    ASSERT_EQ(back.size(), 8u);
+    EXPECT_THAT(Args(back.begin(), back.begin() + 4), ElementsAre(true, nullptr, 0.25, "text"));
+    EXPECT_EQ(back[4].As<Vector3>(), Vector3(1, 2, 3));
+    EXPECT_THAT(back[5].AsArgs(), ElementsAre(1, nullptr));
+    EXPECT_THAT(back[6].Call({2, 3}), ElementsAre(5));
+    EXPECT_EQ(back[7].ToText(), "9223372036854775807");
+    EXPECT_THAT([&] { back[7].AsInt(); }, ThrowsWith("out of range"));
+    EXPECT_THAT([&] { back[3].AsInt(); }, ThrowsWith("number expected, got string"));
+    EXPECT_TRUE(Value(std::function<void()>()).IsNil());
+}
+
+TEST_F(RuntimeTest, TablesStayInTheirOwnRuntime) {
+    LuaRuntime other;
+    EXPECT_THAT([&] { SetGlobal("t", other.NewTable()); }, ThrowsWith("another script runtime"));
+}
+
+TEST_F(RuntimeTest, ScriptMayReplaceItsOwnRuntime) {
+    SetGlobal("Replace", [&] { runtime.reset(); });
+    EXPECT_THAT(RunLua("Replace() return Vector2(3, 4).length"), ElementsAre(5));
+}
+
+} // namespace
+} // namespace tarnwick
