@@ -17,6 +17,7 @@ Engine::Engine(const EngineOptions& options) {
         throw Error("the package folder {} does not exist", options.packageFolder.string());
     }
     Application::Instance().SetFolders(options.packageFolder, options.dataFolder);
+    Application::Instance().isHeadless = options.isHeadless;
 
     // Every later system may subscribe to the frame, so the loop must be torn down after them.
     FrameLoop::Instance();

@@ -33,6 +33,7 @@ public:
     /// The program's status, once the end has been asked for.
     std::optional<int> ExitStatus() const { return exitStatus; }
 
+    bool isHeadless = false;  ///< There is no display and no sound card.
     int targetFrameRate = 60; ///< 0 or less for as fast as it goes.
     int qualityLevel = 3;
     std::string version; ///< Of the installed application, as the player sees it.
