@@ -1,0 +1,71 @@
+#include "devserver/dev_server.h"
+
+#include <csignal>
+
+#include <httplib.h>
+
+#include "support/base/base_fixture.h"
+#include "support/base/build_paths.h"
+
+namespace tarnwick {
+
+class DevServerTest : public BaseFixture {
+protected:
+    /// The body, the status if that is not 200, or "broken".
+    std::string Get(const std::string& path, int port = 0) {
+        const auto reply = httplib::Client("127.0.0.1", port ? port : http.Port()).Get(path);
+        return !reply                 ? "broken"
+               : reply->status == 200 ? reply->body
+                                      : std::to_string(reply->status);
+    }
+
+    std::filesystem::path file = WriteFile("cdn/and/a b.txt", "abcdef");
+    DevServer server{{.cdnFolder = folder / "cdn"}};
+    HttpServer& http = server.Http();
+};
+
+TEST_F(DevServerTest, ServesItsFolderAndNothingOutside) {
+    const std::string secret = WriteFile("secret", "x");
+    EXPECT_EQ(Get("/and/a%20b.txt?t=1"), "abcdef");
+    for (const std::string& path : {"/" + secret, {"/../secret"}, {"/%2e%2e/secret"}, {"/and"}}) {
+        EXPECT_EQ(Get(path), "404") << path;
+    }
+    EXPECT_EQ(http.CountRequests("secret"), 3);
+}
+
+TEST_F(DevServerTest, FaultsSpoilTheChosenRepliesOnly) {
+    using enum HttpFault::Kind;
+    WriteFile("cdn/other", "other");
+    const std::pair<HttpFault::Kind, const char*> cases[] = {
+        {Status, "500"},   {Cut, "broken"},     {Short, "abcde"},
+        {Long, "abcdef?"}, {Altered, "abceef"}, {Trickle, "abcdef"}};
+    for (auto [kind, reply] : cases) {
+        http.AddFault({.kind = kind, .pathPart = ".txt", .times = 1});
+        EXPECT_EQ(Get("/other"), "other");
+        std::string spoilt = Get("/and/a%20b.txt");
+        std::ranges::replace(spoilt, '\0', '?');
+        EXPECT_EQ(spoilt, reply);
+        EXPECT_EQ(Get("/and/a%20b.txt"), "abcdef");
+    }
+}
+
+TEST_F(DevServerTest, RefusesAPortThatIsTaken) {
+    EXPECT_THAT([&] { HttpServer second(http.Port()); }, ThrowsWith("cannot listen"));
+}
+
+TEST_F(DevServerTest, ProgramNamesItsAddressAndStopsCleanlyOnASignal) {
+    const std::string command =
+        fmt::format("echo $$; exec '{}' --cdn '{}/cdn' --http-port 0 --game-port 0",
+                    BuildPaths::Program("tarnwick-devserver").string(), folder.string());
+    for (const int stop : {SIGINT, SIGTERM}) {
+        std::FILE* output = popen(command.c_str(), "r");
+        int process = 0;
+        int port = 0;
+        ASSERT_EQ(std::fscanf(output, "%d Serving http://127.0.0.1:%d", &process, &port), 2);
+        EXPECT_EQ(Get("/and/a%20b.txt", port), "abcdef");
+        kill(process, stop);
+        EXPECT_EQ(pclose(output), 0);
+    }
+}
+
+} // namespace tarnwick
