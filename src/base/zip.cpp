@@ -1,6 +1,7 @@
 #include "base/zip.h"
 
 #include <ctime>
+#include <mutex>
 
 #include <zip.h>
 
@@ -26,6 +27,9 @@ zip_t* Open(zip_source_t* source, int flags, const std::string& origin) {
 
 /// Zip files hold local times, so this is the same text in every time zone.
 std::time_t FixedFileTime() {
+    // mktime reloads the time zone, under a lock of its own that ThreadSanitizer cannot see.
+    static std::mutex zone;
+    const std::lock_guard lock(zone);
     std::tm noon{.tm_hour = 12, .tm_mday = 1, .tm_year = 100, .tm_isdst = -1};
     return std::mktime(&noon);
 }
