@@ -66,7 +66,7 @@ PackedBundle PackBundle(const std::filesystem::path& folder, PackCache& cache) {
     if (!is_directory(folder)) throw Error("{}: a bundle is a folder", folder.native());
     auto sources = ListSources(folder);
     std::erase(sources, folder / settingsFile);
-    const FileSet files = Convert(sources, cache);
+    const FileSet files = ConvertSources(sources, cache);
 
     const bool holdsSheet = std::ranges::any_of(
         sources, [](const auto& source) { return source.extension() == ".sheet"; });

@@ -71,7 +71,7 @@ FileSet PackageFiles(const fs::path& content, const std::vector<PackedResource>&
         if (name != "ResGroup.txt") AddFile(files, name, std::move(bytes), content / "package");
     }
     const fs::path builtin = content / "builtin";
-    for (auto& [name, bytes] : Convert(ListSources(builtin), cache, builtin)) {
+    for (auto& [name, bytes] : ConvertSources(ListSources(builtin), cache, builtin)) {
         AddFile(files, "Builtin/" + name, std::move(bytes), builtin);
     }
     return files;

@@ -4,6 +4,7 @@
 
 #include "base/type_name.h"
 #include "binding/binder/adapters.h"
+#include "binding/engine/conversions.h"
 
 namespace tarnwick {
 

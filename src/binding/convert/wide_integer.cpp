@@ -49,6 +49,8 @@ void PushWideInteger(lua_State* lua, WideInteger wide) {
     throw BadValue(slot, fmt::format("{} is out of range", Stack::ReadNumber(slot)));
 }
 
+} // namespace
+
 WideInteger ReadAnyInteger(Slot slot) {
     if (lua_type(slot.lua, slot.index) == LUA_TNUMBER) [[likely]] {
         const double number = lua_tonumber(slot.lua, slot.index);
@@ -60,8 +62,6 @@ WideInteger ReadAnyInteger(Slot slot) {
     if (!wide) Stack::Refuse(slot, Convert<int>::type);
     return *wide;
 }
-
-} // namespace
 
 std::optional<WideInteger> ReadWideInteger(Slot slot) {
     lua_State* lua = slot.lua;

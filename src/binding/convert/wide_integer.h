@@ -26,4 +26,7 @@ struct WideInteger {
 /// Nothing for any other value, plain numbers included.
 std::optional<WideInteger> ReadWideInteger(Slot slot);
 
+/// Also takes a plain number, without its fraction. Throws `BadValue` for anything else.
+WideInteger ReadAnyInteger(Slot slot);
+
 } // namespace tarnwick

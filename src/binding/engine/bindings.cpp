@@ -4,6 +4,8 @@ namespace tarnwick {
 
 void BindEngine(Binder& binder) {
     BindValueTypes(binder);
+    BindScene(binder);
+    BindApplication(binder);
 }
 
 } // namespace tarnwick

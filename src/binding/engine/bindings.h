@@ -9,5 +9,7 @@ void BindEngine(Binder& binder);
 
 // Its pieces.
 void BindValueTypes(Binder& binder);
+void BindScene(Binder& binder);
+void BindApplication(Binder& binder);
 
 } // namespace tarnwick

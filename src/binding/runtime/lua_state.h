@@ -85,6 +85,8 @@ template <int (*function)(lua_State*)>
 int Raising(lua_State* lua) {
     try {
         return function(lua);
+    } catch (const BadValue& bad) {
+        LuaState::PushError(lua, bad, bad.position ? fmt::format("argument {}", bad.position) : "");
     } catch (const std::exception& exception) {
         LuaState::PushError(lua, exception, {});
     }

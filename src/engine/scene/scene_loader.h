@@ -6,10 +6,9 @@
 #include "base/signal.h"
 #include "base/single.h"
 #include "engine/assets/asset.h"
+#include "engine/scene/scene_object.h"
 
 namespace tarnwick {
-
-class SceneObject;
 
 /// A stored scene: a template whose children become the roots of the scene.
 class Scene final : public Asset {

@@ -1,6 +1,7 @@
 #include "support/binding/script_fixture.h"
 
 #include "binding/engine/bindings.h"
+#include "binding/modules/modules.h"
 
 namespace tarnwick {
 
@@ -36,6 +37,10 @@ void ScriptChecks::ExpectErrors(std::initializer_list<std::pair<const char*, con
 }
 
 ScriptFixture::ScriptFixture() {
+    using namespace Modules;
+    for (const NativeModule& module : {pb, structs, lpeg, socketCore, cjson, cjsonSafe}) {
+        runtime->OpenModule(module);
+    }
     runtime->Bind(BindEngine);
 }
 

@@ -21,8 +21,8 @@ FileSet CopyCheckedJson(const fs::path& source, PackCache& cache) {
 
 constexpr std::pair<std::string_view, Converter*> converters[] = {
     {".atlas", ConvertAtlas}, {".font", ConvertFont},   {".json", CopyCheckedJson},
-    {".model", ConvertModel}, {".sheet", ConvertSheet}, {".sound", ConvertSound},
-    {".svg", ConvertSvg},
+    {".model", ConvertModel}, {".proto", ConvertProto}, {".sheet", ConvertSheet},
+    {".sound", ConvertSound}, {".svg", ConvertSvg},
 };
 
 Converter* ConverterFor(const fs::path& source) {
@@ -44,8 +44,8 @@ std::vector<fs::path> ListSources(const fs::path& folder) {
     return sources;
 }
 
-FileSet Convert(const std::vector<fs::path>& sources, PackCache& cache,
-                const std::optional<fs::path>& root) {
+FileSet ConvertSources(const std::vector<fs::path>& sources, PackCache& cache,
+                       const std::optional<fs::path>& root) {
     auto results = MapInParallel(
         sources, [&](const fs::path& source) { return ConverterFor(source)(source, cache); });
     FileSet files;

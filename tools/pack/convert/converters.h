@@ -12,8 +12,8 @@ std::vector<std::filesystem::path> ListSources(const std::filesystem::path& fold
 
 /// Turns what authors write into what the engine reads; what no converter claims is copied. With a
 /// `root` the results keep their folders below it, and otherwise lie side by side.
-FileSet Convert(const std::vector<std::filesystem::path>& sources, PackCache& cache,
-                const std::optional<std::filesystem::path>& root = {});
+FileSet ConvertSources(const std::vector<std::filesystem::path>& sources, PackCache& cache,
+                       const std::optional<std::filesystem::path>& root = {});
 
 // A converter gives its results by bare file name, and may run on any thread. converters.cpp has
 // the table of which one takes which extension.
@@ -22,6 +22,7 @@ using Converter = FileSet(const std::filesystem::path& source, PackCache& cache)
 Converter ConvertAtlas;
 Converter ConvertFont;
 Converter ConvertModel;
+Converter ConvertProto;
 Converter ConvertSheet;
 Converter ConvertSound;
 Converter ConvertSvg;
