@@ -19,6 +19,12 @@ void PushCallback(lua_State* lua, const std::shared_ptr<Value::Callback>& callba
     });
 }
 
+[[gnu::cold]] double ReadWideAsNumber(Slot slot) {
+    const std::optional<WideInteger> wide = ReadWideInteger(slot);
+    if (!wide) Refuse(slot, Convert<double>::type);
+    return wide->ToDouble();
+}
+
 Value NumberValue(double number) {
     const bool isWhole = std::abs(number) <= maxExactInteger && number == std::trunc(number);
     return isWhole ? Value(static_cast<std::int64_t>(number)) : Value(number);
@@ -78,12 +84,9 @@ bool ReadBool(Slot slot) {
 }
 
 double ReadNumber(Slot slot) {
-    if (lua_type(slot.lua, slot.index) == LUA_TNUMBER) [[likely]] {
-        return lua_tonumber(slot.lua, slot.index);
-    }
-    const std::optional<WideInteger> wide = ReadWideInteger(slot);
-    if (!wide) Refuse(slot, Convert<double>::type);
-    return wide->ToDouble();
+    int isNumber = 0;
+    const double number = lua_tonumberx(slot.lua, slot.index, &isNumber);
+    return isNumber ? number : ReadWideAsNumber(slot);
 }
 
 int ReadEnum(Slot slot, const ScriptType& type) {

@@ -34,7 +34,7 @@ namespace Stack {
 /// The type of the value, for an error text.
 std::string Describe(Slot slot);
 
-/// Whether the value looks like a `type`. A number does not count as a string here.
+/// Whether the value looks like a `type`. Numbers and strings do not stand for each other here.
 bool Matches(Slot slot, const ScriptType& type);
 
 /// A missing argument is nil too.

@@ -52,8 +52,8 @@ void PushWideInteger(lua_State* lua, WideInteger wide) {
 } // namespace
 
 WideInteger ReadAnyInteger(Slot slot) {
-    if (lua_type(slot.lua, slot.index) == LUA_TNUMBER) [[likely]] {
-        const double number = lua_tonumber(slot.lua, slot.index);
+    int isNumber = 0;
+    if (const double number = lua_tonumberx(slot.lua, slot.index, &isNumber); isNumber) {
         if (number >= -0x1p63 && number < 0x1p63) return {static_cast<std::int64_t>(number)};
         if (!(number > 0 && number < 0x1p64)) RefuseRange(slot);
         return {static_cast<std::int64_t>(static_cast<std::uint64_t>(number)), true};

@@ -15,14 +15,4 @@ Args LuaFunction::Apply(const Args& arguments) const {
     return results;
 }
 
-LuaState& LuaFunction::BeginDirectCall(lua_State*& lua) const {
-    LuaState& state = PushAtHome();
-    lua = state.lua;
-    return state;
-}
-
-void LuaFunction::FinishDirectCall(LuaState& state, int argumentCount) {
-    state.FinishCall(argumentCount);
-}
-
 } // namespace tarnwick

@@ -14,11 +14,8 @@ public:
     template <class... Arguments>
     void Call(Arguments&&... arguments) const {
         if (!*this) return;
-        if constexpr ((NeedsNoMemory<std::remove_cvref_t<Arguments>> && ...)) {
-            lua_State* lua = nullptr;
-            LuaState& state = BeginDirectCall(lua);
-            (PushToLua(lua, arguments), ...);
-            FinishDirectCall(state, sizeof...(Arguments));
+        if constexpr ((OneOf<std::remove_cvref_t<Arguments>, int, float, double> && ...)) {
+            CallWithNumbers({static_cast<double>(arguments)...});
         } else {
             WithValue([&](lua_State* lua) {
                 (PushToLua(lua, std::forward<Arguments>(arguments)), ...);
@@ -42,14 +39,6 @@ public:
 
     /// Passes each element as an argument of its own, and gives every result.
     Args Apply(const Args& arguments) const;
-
-private:
-    template <class T>
-    static constexpr bool NeedsNoMemory = std::floating_point<T> ||
-                                          (std::integral<T> && sizeof(T) <= 4);
-
-    LuaState& BeginDirectCall(lua_State*& lua) const;
-    static void FinishDirectCall(LuaState& state, int argumentCount);
 };
 
 template <>

@@ -62,9 +62,8 @@ void LuaReference::WithValue(StackAction action) const {
     });
 }
 
-LuaState& LuaReference::PushAtHome() const {
-    target->state.BeginCall(target->key);
-    return target->state;
+void LuaReference::CallWithNumbers(std::initializer_list<double> numbers) const {
+    target->state.Call(target->key, numbers);
 }
 
 } // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 struct lua_State;
@@ -53,8 +54,9 @@ protected:
     /// `ScriptError`. Throws for an empty reference.
     void WithValue(StackAction action) const;
 
-    /// Pushes the value on its runtime's own stack, unprotected: this allocates nothing.
-    LuaState& PushAtHome() const;
+    /// Calls the value, which is not empty, and drops its results. Numbers need no memory, so this
+    /// can do without the protected frame that `WithValue` sets up.
+    void CallWithNumbers(std::initializer_list<double> numbers) const;
 
 private:
     struct Target;

@@ -10,10 +10,6 @@ namespace {
 /// In the registry, where references take the positive keys.
 constexpr int stateKey = -1;
 
-/// LuaJIT does not watch the native stack, so scripts and native code that call each other without
-/// end are stopped here.
-constexpr int maxDepth = 180;
-
 std::string ErrorText(lua_State* lua, int index) {
     if (lua_type(lua, index) != LUA_TSTRING) return "the error has no text";
     std::size_t size = 0;
@@ -64,20 +60,11 @@ void LuaState::Retire() {
     Leave();
 }
 
-void LuaState::Leave() {
-    // What scripts own may hold references to them in turn, and would keep the state open for ever.
-    if (isRetired && depth == 0) [[unlikely]] {
-        boxes.Disown();
-    }
-    Release();
-}
-
 void LuaState::Protect(StackAction action) {
     Retain();
     const ScopeExit release = [this] { Release(); };
     nextAction = &action;
-    BeginCall(runnerKey);
-    FinishCall(0);
+    Call(runnerKey, {});
     if (actionException) std::rethrow_exception(std::exchange(actionException, nullptr));
 }
 
@@ -91,21 +78,8 @@ int LuaState::RunAction(lua_State* lua) {
     return 0;
 }
 
-void LuaState::FinishCall(int argumentCount) {
-    const bool isNested = depth > 0;
-    if (depth >= maxDepth) [[unlikely]] {
-        lua_pop(lua, argumentCount + 2);
-        throw Error("scripts and native code are nested more than {} calls deep", maxDepth);
-    }
-    Retain();
-    ++depth;
-    const int status = lua_pcall(lua, argumentCount, 0, isNested ? -argumentCount - 2 : 1);
-    --depth;
-    if (status != 0) [[unlikely]] {
-        ThrowFailure(isNested ? 2 : 1);
-    }
-    if (isNested) lua_pop(lua, 1);
-    Leave();
+void LuaState::ThrowTooDeep() {
+    throw Error("scripts and native code are nested more than {} calls deep", maxDepth);
 }
 
 void LuaState::ThrowFailure(int pushedCount) {

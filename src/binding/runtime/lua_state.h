@@ -36,13 +36,8 @@ public:
     /// Its own exceptions pass unchanged.
     void Protect(StackAction action);
 
-    /// A call without results. Between these two only push what needs no memory.
-    void BeginCall(int functionKey) {
-        // Outside all calls, the message handler is already at the bottom of the stack.
-        if (depth > 0) lua_rawgeti(lua, LUA_REGISTRYINDEX, handlerKey);
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, functionKey);
-    }
-    void FinishCall(int argumentCount);
+    /// Calls a function of the registry and drops its results.
+    void Call(int functionKey, std::initializer_list<double> numbers);
 
     /// Pushes the Lua error that stands for `exception`, with the script's place and `context` in
     /// front. An error on its way out of a nested script keeps its text and traceback.
@@ -55,6 +50,10 @@ public:
     std::function<std::optional<std::string>(const std::string& path)> moduleReader;
 
 private:
+    /// LuaJIT does not watch the native stack, so scripts and native code that call each other
+    /// without end are stopped here.
+    static constexpr int maxDepth = 180;
+
     struct Failure {
         std::string message;
         std::string traceback;
@@ -65,7 +64,10 @@ private:
     static int Open(lua_State* lua);
     static int RunAction(lua_State* lua);
     static int RecordFailure(lua_State* lua);
+    [[noreturn]] static void ThrowTooDeep();
     [[noreturn]] void ThrowFailure(int pushedCount);
+
+    /// Ends a use that may have given the scripts something to own.
     void Leave();
 
     int users = 1;
@@ -79,6 +81,32 @@ private:
     std::string traceback;
     std::optional<Failure> passingFailure;
 };
+
+inline void LuaState::Call(int functionKey, std::initializer_list<double> numbers) {
+    // Outside all calls, the message handler is already at the bottom of the stack.
+    const bool isNested = depth > 0;
+    if (isNested) {
+        if (depth >= maxDepth) ThrowTooDeep();
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, handlerKey);
+    }
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, functionKey);
+    for (double number : numbers) lua_pushnumber(lua, number);
+
+    const int count = static_cast<int>(numbers.size());
+    Retain();
+    ++depth;
+    const int status = lua_pcall(lua, count, 0, isNested ? -count - 2 : 1);
+    --depth;
+    if (status != 0) ThrowFailure(isNested ? 2 : 1);
+    if (isNested) lua_pop(lua, 1);
+    Leave();
+}
+
+inline void LuaState::Leave() {
+    // What scripts own may hold references to them in turn, and would keep the state open for ever.
+    if (isRetired && depth == 0) boxes.Disown();
+    Release();
+}
 
 /// Makes a Lua C function of `function`, which may throw.
 template <int (*function)(lua_State*)>
