@@ -1,0 +1,53 @@
+#include "engine/render/gl/gpu_object.h"
+
+#include <GLES3/gl3.h>
+
+#include "base/single.h"
+#include "engine/device/window.h"
+
+namespace tarnwick {
+
+namespace {
+
+struct Census : Single<Census> {
+    Census() { Window::Instance().Realize(); }
+
+    int count = 0;
+};
+
+struct Functions {
+    void (*create)(GLsizei, GLuint*);
+    void (*destroy)(GLsizei, const GLuint*);
+};
+
+/// In the order of `GpuObject::Kind`.
+const Functions functions[] = {
+    {glGenTextures, glDeleteTextures},
+    {glGenBuffers, glDeleteBuffers},
+    {glGenVertexArrays, glDeleteVertexArrays},
+    {glGenFramebuffers, glDeleteFramebuffers},
+    {glGenRenderbuffers, glDeleteRenderbuffers},
+    {[](GLsizei, GLuint* id) { *id = glCreateProgram(); },
+     [](GLsizei, const GLuint* id) { glDeleteProgram(*id); }},
+};
+
+} // namespace
+
+GpuObject::GpuObject(Kind kind) : kind(kind) {
+    ++Census::Instance().count;
+    functions[static_cast<int>(kind)].create(1, &id);
+}
+
+GpuObject::~GpuObject() {
+    // What is still held when the run is torn down goes with the context.
+    Census* census = Census::Existing();
+    if (id == 0 || !census) return;
+    functions[static_cast<int>(kind)].destroy(1, &id);
+    --census->count;
+}
+
+int GpuObject::LivingCount() {
+    return Census::Existing() ? Census::Existing()->count : 0;
+}
+
+} // namespace tarnwick

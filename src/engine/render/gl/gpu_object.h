@@ -1,0 +1,33 @@
+#pragma once
+
+#include <utility>
+
+namespace tarnwick {
+
+/// Owns one object of the graphics driver. The first one of a run starts the driver.
+class GpuObject {
+public:
+    enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+
+    GpuObject() = default;
+    explicit GpuObject(Kind kind);
+    GpuObject(GpuObject&& other) noexcept : kind(other.kind), id(std::exchange(other.id, 0)) {}
+    ~GpuObject();
+
+    GpuObject& operator=(GpuObject other) noexcept {
+        std::swap(kind, other.kind);
+        std::swap(id, other.id);
+        return *this;
+    }
+
+    explicit operator bool() const { return id != 0; }
+    unsigned Id() const { return id; }
+
+    static int LivingCount();
+
+private:
+    Kind kind = Kind::Texture;
+    unsigned id = 0;
+};
+
+} // namespace tarnwick
