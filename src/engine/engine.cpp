@@ -6,8 +6,11 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "engine/assets/asset_library.h"
+#include "engine/device/window.h"
+#include "engine/input/input.h"
 #include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/scene/world.h"
 
 namespace tarnwick {
@@ -16,11 +19,15 @@ Engine::Engine(const EngineOptions& options) {
     if (!is_directory(options.packageFolder)) {
         throw Error("the package folder {} does not exist", options.packageFolder.string());
     }
+
+    // The window is made first and so torn down last: its context outlives all that draws.
+    Window::Instance().Open(options.width, options.height, options.isHeadless);
     Application::Instance().SetFolders(options.packageFolder, options.dataFolder);
     Application::Instance().isHeadless = options.isHeadless;
 
-    // Every later system may subscribe to the frame, so the loop must be torn down after them.
-    FrameLoop::Instance();
+    // Handlers run in order of subscribing, and every later system reads this frame's input.
+    Input::Instance();
+    RenderPipeline::Instance();
 }
 
 Engine::~Engine() {

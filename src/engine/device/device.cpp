@@ -27,7 +27,8 @@ std::string ProductName() {
 }
 
 std::string PreferredLanguage() {
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> first(SDL_GetPreferredLocales(), SDL_free);
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> first(SDL_GetPreferredLocales(),
+                                                                 SDL_free);
     if (!first || !first->language || std::string_view(first->language) == "C") return "en";
     return first->country ? fmt::format("{}_{}", first->language, first->country) : first->language;
 }
@@ -41,8 +42,11 @@ bool HasScheme(std::string_view url) {
 } // namespace
 
 Device::Device()
-    : model(ProductName()), platform(SDL_GetPlatform()), language(PreferredLanguage()),
-      memoryMegabytes(SDL_GetSystemRAM()), coreCount(SDL_GetCPUCount()) {
+    : model(ProductName()),
+      platform(SDL_GetPlatform()),
+      language(PreferredLanguage()),
+      memoryMegabytes(SDL_GetSystemRAM()),
+      coreCount(SDL_GetCPUCount()) {
     utsname system{};
     uname(&system);
     operatingSystem = fmt::format("{} {}", system.sysname, system.release);
@@ -63,7 +67,8 @@ Reachability Device::GetReachability() const {
         const std::string_view name = each->ifa_name;
         if (each->ifa_flags & IFF_LOOPBACK) {
             hasLoopback = true;
-        } else if (std::ranges::any_of(modemPrefixes, [&](auto p) { return name.starts_with(p); })) {
+        } else if (std::ranges::any_of(modemPrefixes,
+                                       [&](auto p) { return name.starts_with(p); })) {
             hasModem = true;
         } else {
             return Reachability::LocalNetwork;

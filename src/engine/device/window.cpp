@@ -85,8 +85,9 @@ void Window::Realize() {
 
     // The picture is drawn into a target of its own, so a headless window needs no room for it.
     if (!window) {
-        window = SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  isHeadless ? 1 : width, isHeadless ? 1 : height, SDL_WINDOW_OPENGL);
+        window =
+            SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             isHeadless ? 1 : width, isHeadless ? 1 : height, SDL_WINDOW_OPENGL);
     }
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) throw Error("OpenGL ES 3.0 is not available: {}", SDL_GetError());
@@ -116,13 +117,14 @@ void Window::StopTextInput() {
 void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
-        case SDL_QUIT: Application::Instance().Quit(); break;
-        case SDL_APP_WILLENTERBACKGROUND: Application::Instance().SetPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: Application::Instance().SetPaused(false); break;
-        case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
-        default:
-            const Vector2 size = isHeadless ? Vector2(width, height) : SizeOf(window);
-            if (auto input = ToInputEvent(event, size)) Input::Instance().Feed(std::move(*input));
+            case SDL_QUIT: Application::Instance().Quit(); break;
+            case SDL_APP_WILLENTERBACKGROUND: Application::Instance().SetPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: Application::Instance().SetPaused(false); break;
+            case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
+            default:
+                const Vector2 size = isHeadless ? Vector2(width, height) : SizeOf(window);
+                if (auto input = ToInputEvent(event, size))
+                    Input::Instance().Feed(std::move(*input));
         }
     }
 }

@@ -18,15 +18,32 @@ struct KeyRun {
 };
 
 constexpr KeyRun keyRuns[] = {
-    {SDLK_a, Key::A, 26},           {SDLK_0, Key::Digit0, 10},        {SDLK_F1, Key::F1, 12},
-    {SDLK_ESCAPE, Key::Escape},     {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},    {SDLK_TAB, Key::Tab},             {SDLK_SPACE, Key::Space},
-    {SDLK_DELETE, Key::Delete},     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},               {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},         {SDLK_END, Key::End},             {SDLK_PAGEUP, Key::PageUp},
-    {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_LSHIFT, Key::Shift},        {SDLK_RSHIFT, Key::Shift},
-    {SDLK_LCTRL, Key::Control},     {SDLK_RCTRL, Key::Control},       {SDLK_LALT, Key::Alt},
-    {SDLK_RALT, Key::Alt},          {SDLK_BACKQUOTE, Key::BackQuote},
+    {SDLK_a, Key::A, 26},
+    {SDLK_0, Key::Digit0, 10},
+    {SDLK_F1, Key::F1, 12},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},
+    {SDLK_RCTRL, Key::Control},
+    {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
+    {SDLK_BACKQUOTE, Key::BackQuote},
 };
 
 std::optional<InputEvent> KeyEvent(Type type, SDL_Keycode code) {
@@ -65,18 +82,19 @@ InputEvent TouchEvent(Type type, const SDL_TouchFingerEvent& event) {
 
 std::optional<InputEvent> ToInputEvent(const SDL_Event& event, Vector2 windowSize) {
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        return InputEvent{Type::MouseMove, ToScreen(event.motion.x, event.motion.y, windowSize)};
-    case SDL_MOUSEBUTTONDOWN: return ButtonEvent(Type::MouseDown, event.button, windowSize);
-    case SDL_MOUSEBUTTONUP: return ButtonEvent(Type::MouseUp, event.button, windowSize);
-    case SDL_MOUSEWHEEL: return InputEvent{.type = Type::Wheel, .wheel = event.wheel.preciseY};
-    case SDL_FINGERDOWN: return TouchEvent(Type::TouchBegin, event.tfinger);
-    case SDL_FINGERMOTION: return TouchEvent(Type::TouchMove, event.tfinger);
-    case SDL_FINGERUP: return TouchEvent(Type::TouchEnd, event.tfinger);
-    case SDL_KEYDOWN: return KeyEvent(Type::KeyDown, event.key.keysym.sym);
-    case SDL_KEYUP: return KeyEvent(Type::KeyUp, event.key.keysym.sym);
-    case SDL_TEXTINPUT: return InputEvent{.type = Type::Text, .text = event.text.text};
-    case SDL_TEXTEDITING: return InputEvent{.type = Type::Composition, .text = event.edit.text};
+        case SDL_MOUSEMOTION:
+            return InputEvent{Type::MouseMove,
+                              ToScreen(event.motion.x, event.motion.y, windowSize)};
+        case SDL_MOUSEBUTTONDOWN: return ButtonEvent(Type::MouseDown, event.button, windowSize);
+        case SDL_MOUSEBUTTONUP: return ButtonEvent(Type::MouseUp, event.button, windowSize);
+        case SDL_MOUSEWHEEL: return InputEvent{.type = Type::Wheel, .wheel = event.wheel.preciseY};
+        case SDL_FINGERDOWN: return TouchEvent(Type::TouchBegin, event.tfinger);
+        case SDL_FINGERMOTION: return TouchEvent(Type::TouchMove, event.tfinger);
+        case SDL_FINGERUP: return TouchEvent(Type::TouchEnd, event.tfinger);
+        case SDL_KEYDOWN: return KeyEvent(Type::KeyDown, event.key.keysym.sym);
+        case SDL_KEYUP: return KeyEvent(Type::KeyUp, event.key.keysym.sym);
+        case SDL_TEXTINPUT: return InputEvent{.type = Type::Text, .text = event.text.text};
+        case SDL_TEXTEDITING: return InputEvent{.type = Type::Composition, .text = event.edit.text};
     }
     return std::nullopt;
 }

@@ -72,36 +72,39 @@ void Input::AgeTouches() {
 
 void Input::Apply(InputEvent& event) {
     switch (event.type) {
-    case Type::MouseMove: return MoveMouse(event.position);
-    case Type::MouseDown:
-    case Type::MouseUp:
-        MoveMouse(event.position);
-        if (Switch* button = ItemAt(buttons, event.button)) button->Set(event.type == Type::MouseDown);
-        return;
-    case Type::Wheel:
-        wheelDelta += event.wheel;
-        event.position = mousePosition;
-        return;
-    case Type::TouchBegin: return BeginTouch(event);
-    case Type::TouchMove:
-    case Type::TouchEnd:
-    case Type::TouchCancel: return ContinueTouch(event);
-    case Type::KeyDown:
-    case Type::KeyUp:
-        if (Switch* key = ItemAt(keys, static_cast<int>(event.key))) key->Set(event.type == Type::KeyDown);
-        return;
-    case Type::Text:
-        text += event.text;
-        composition.clear();
-        return;
-    case Type::Composition: composition = event.text; return;
+        case Type::MouseMove: return MoveMouse(event.position);
+        case Type::MouseDown:
+        case Type::MouseUp:
+            MoveMouse(event.position);
+            if (Switch* button = ItemAt(buttons, event.button))
+                button->Set(event.type == Type::MouseDown);
+            return;
+        case Type::Wheel:
+            wheelDelta += event.wheel;
+            event.position = mousePosition;
+            return;
+        case Type::TouchBegin: return BeginTouch(event);
+        case Type::TouchMove:
+        case Type::TouchEnd:
+        case Type::TouchCancel: return ContinueTouch(event);
+        case Type::KeyDown:
+        case Type::KeyUp:
+            if (Switch* key = ItemAt(keys, static_cast<int>(event.key)))
+                key->Set(event.type == Type::KeyDown);
+            return;
+        case Type::Text:
+            text += event.text;
+            composition.clear();
+            return;
+        case Type::Composition: composition = event.text; return;
     }
 }
 
 void Input::BeginTouch(const InputEvent& event) {
     // A finger that comes down again before its end was shown is still the one touch.
     std::erase_if(lateEnds, [&](const InputEvent& end) { return end.finger == event.finger; });
-    if (!FindTouch(event.finger)) touches.push_back({event.finger, TouchPhase::Began, event.position});
+    if (!FindTouch(event.finger))
+        touches.push_back({event.finger, TouchPhase::Began, event.position});
 
     if (mouseFinger) return;
     mouseFinger = event.finger;

@@ -37,7 +37,8 @@ bool DrawList::Sees(Vector3 center, float radius) const {
 
 void DrawList::AddMesh(const DrawItem& item, Mesh& mesh, const Matrix4& localToWorld, int subMesh) {
     if (!CanDraw(item)) return;
-    Add(item, &mesh, static_cast<int>(transforms.size()), Clamp(subMesh, 0, mesh.SubMeshCount() - 1));
+    Add(item, &mesh, static_cast<int>(transforms.size()),
+        Clamp(subMesh, 0, mesh.SubMeshCount() - 1));
     transforms.push_back(localToWorld);
 }
 

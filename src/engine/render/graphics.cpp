@@ -18,7 +18,7 @@ void Graphics::Blit(Texture& source, const Ref<RenderTarget>& destination,
 
     Gpu& gpu = Gpu::Instance();
     Vertex* corner = gpu.BeginQuads(1);
-    for (const Vector2 uv : quadCorners) *corner++ = {{uv * 2.0f - 1.0f, 0}, uv};
+    for (const Vector2& uv : quadCorners) *corner++ = {{uv * 2.0f - 1.0f, 0}, uv};
     gpu.EndQuads();
 
     gpu.SetView(gpu.TargetOrScreen(destination));

@@ -75,7 +75,8 @@ void RenderPipeline::ApplyEffects(Camera& camera) {
     effects.ForEach([&](ImageEffect& effect) {
         if (&effect.Owner() != &camera.Owner()) return;
         RenderTarget& picture = Gpu::Instance().TargetOrScreen(destination);
-        const Ref<RenderTarget> source = RenderTarget::TakeTemporary(picture.Width(), picture.Height());
+        const Ref<RenderTarget> source =
+            RenderTarget::TakeTemporary(picture.Width(), picture.Height());
         Graphics::Blit(picture, source);
         Guarded([&] { effect.OnRenderImage(*source, destination); });
         if (source) source->ReleaseTemporary();

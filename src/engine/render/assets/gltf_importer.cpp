@@ -36,7 +36,8 @@ public:
         if (view.byteOffset > size || accessor.byteOffset > size || accessor.count > size ||
             accessor.count == 0 ||
             view.byteOffset + accessor.byteOffset + (accessor.count - 1) * stride +
-                    components * componentSize > size) {
+                    components * componentSize >
+                size) {
             throw Error("accessor {} reaches outside its buffer", index);
         }
         first = bytes.data() + view.byteOffset + accessor.byteOffset;
@@ -56,10 +57,10 @@ public:
 private:
     double Read(const unsigned char* at) const {
         switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(at);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<std::uint8_t>(at);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<std::uint16_t>(at);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<std::uint32_t>(at);
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(at);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<std::uint8_t>(at);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<std::uint16_t>(at);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<std::uint32_t>(at);
         }
         throw Error("meshes cannot use the component type {}", accessor.componentType);
     }
@@ -133,7 +134,8 @@ private:
     }
 
     void AddPrimitive(const tinygltf::Primitive& primitive, const Matrix4& transform) {
-        if (primitive.mode != TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION")) {
+        if (primitive.mode != TINYGLTF_MODE_TRIANGLES ||
+            !primitive.attributes.contains("POSITION")) {
             throw Error("a primitive is not a list of triangles");
         }
         const std::size_t count = Elements(model, primitive.attributes.at("POSITION")).Count();
@@ -158,7 +160,8 @@ private:
         lacksNormals |= !primitive.attributes.contains("NORMAL");
     }
 
-    void AddIndices(const tinygltf::Primitive& primitive, std::size_t vertexCount, bool isMirrored) {
+    void AddIndices(const tinygltf::Primitive& primitive, std::size_t vertexCount,
+                    bool isMirrored) {
         std::vector<std::uint32_t> indices(vertexCount);
         std::iota(indices.begin(), indices.end(), 0);
         if (primitive.indices >= 0) {
@@ -200,7 +203,8 @@ tinygltf::Model ParseModel(const std::string& bytes) {
             ? loader.LoadBinaryFromMemory(&model, &problems, &warnings,
                                           reinterpret_cast<const unsigned char*>(bytes.data()),
                                           bytes.size())
-            : loader.LoadASCIIFromString(&model, &problems, &warnings, bytes.data(), bytes.size(), "");
+            : loader.LoadASCIIFromString(&model, &problems, &warnings, bytes.data(), bytes.size(),
+                                         "");
     if (isRead) return model;
     const std::vector<std::string_view> lines = SplitLines(problems);
     throw Error("not a self-contained glTF model: {}", lines.empty() ? "" : lines.front());

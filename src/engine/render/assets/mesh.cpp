@@ -16,8 +16,11 @@ const Registration<Mesh> registration;
 struct Channel {
     template <class T>
     Channel(Attribute attribute, const std::vector<T>& list)
-        : attribute(attribute), bytes(std::as_bytes(std::span(list))), count(list.size()),
-          isColor(std::is_same_v<T, Color32>), size(isColor ? 4 : sizeof(T) / sizeof(float)) {}
+        : attribute(attribute),
+          bytes(std::as_bytes(std::span(list))),
+          count(list.size()),
+          isColor(std::is_same_v<T, Color32>),
+          size(isColor ? 4 : sizeof(T) / sizeof(float)) {}
 
     Attribute attribute;
     std::span<const std::byte> bytes;
@@ -98,7 +101,8 @@ void Mesh::Check() const {
         if (index >= count) throw Error("there is no vertex {}", index);
     }
     const std::vector<std::uint32_t>& starts = data.subMeshStarts;
-    if (!std::ranges::is_sorted(starts) || (!starts.empty() && starts.back() > data.indices.size())) {
+    if (!std::ranges::is_sorted(starts) ||
+        (!starts.empty() && starts.back() > data.indices.size())) {
         throw Error("the sub-meshes do not fit the indices");
     }
 }

@@ -25,7 +25,8 @@ struct Pool : Single<Pool> {
 
     void DestroyOldSpares() {
         for (const auto& [target, since] : spares) {
-            if (target && Clock::Instance().FrameCount() - since >= framesKept) target->DestroyNow();
+            if (target && Clock::Instance().FrameCount() - since >= framesKept)
+                target->DestroyNow();
         }
         std::erase_if(spares, [](const Spare& spare) { return !spare.target; });
     }
@@ -72,8 +73,8 @@ void RenderTarget::OnAllocated() {
         depthBuffer = GpuObject(GpuObject::Kind::Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer.Id());
         glRenderbufferStorage(GL_RENDERBUFFER,
-                              depthBits == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, Width(),
-                              Height());
+                              depthBits == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+                              Width(), Height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                   depthBuffer.Id());
     }

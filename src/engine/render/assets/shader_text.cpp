@@ -33,7 +33,7 @@ int Choose(std::string_view word, std::span<const EnumMember> choices) {
 }
 
 template <class E>
-void Choose(std::string_view word, E& value) {
+void ReadChoice(std::string_view word, E& value) {
     value = static_cast<E>(Choose(word, EnumMembers<E>()));
 }
 
@@ -82,11 +82,11 @@ private:
             result.passes.emplace_back();
             code = nullptr;
         } else if (word == "#blend") {
-            Choose(rest, CurrentPass().state.blend);
+            ReadChoice(rest, CurrentPass().state.blend);
         } else if (word == "#depth") {
-            Choose(rest, CurrentPass().state.depth);
+            ReadChoice(rest, CurrentPass().state.depth);
         } else if (word == "#cull") {
-            Choose(rest, CurrentPass().state.cull);
+            ReadChoice(rest, CurrentPass().state.cull);
         } else if (word == "#vertex" || word == "#fragment") {
             code = word == "#vertex" ? &CurrentPass().vertex : &CurrentPass().fragment;
             *code += fmt::format("#line {}\n", lineNumber);
@@ -99,7 +99,8 @@ private:
     void ReadProperty(std::string_view rest) {
         const std::string_view name = TakeWord(rest);
         if (rest.starts_with('#')) {
-            if (const auto color = Color::FromHtml(rest)) return result.defaults.SetColor(name, *color);
+            if (const auto color = Color::FromHtml(rest))
+                return result.defaults.SetColor(name, *color);
         } else if (const auto numbers = ReadNumbers(rest)) {
             return result.defaults.SetVector(name, *numbers);
         } else if (const auto texture = AssetLibrary::Instance().LoadBuiltin<Texture>(rest)) {

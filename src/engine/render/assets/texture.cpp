@@ -195,7 +195,8 @@ void Texture::Upload(const void* bytes, int x, int y, int columns, int rows) {
 void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, storage.Id());
-    if (std::exchange(areMipmapsStale, false) && options.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (std::exchange(areMipmapsStale, false) && options.hasMipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
 
     const int quality = Application::Instance().qualityLevel;
     if (std::exchange(sampledQuality, quality) == quality) return;

@@ -94,7 +94,8 @@ void Gpu::DrawMesh(const Surface& surface, Mesh& mesh, int subMesh, const Matrix
     if (!mesh.Bind()) return;
     const std::vector<std::uint32_t>& starts = mesh.Data().subMeshStarts;
     const std::size_t first = subMesh > 0 ? starts[subMesh - 1] : 0;
-    const std::size_t end = subMesh < std::ssize(starts) ? starts[subMesh] : mesh.Data().indices.size();
+    const std::size_t end =
+        subMesh < std::ssize(starts) ? starts[subMesh] : mesh.Data().indices.size();
     for (const ShaderPass& pass : surface.material.GetShader()->passes) {
         Use(pass, surface, localToWorld);
         DrawTriangles(first, end - first);

@@ -9,7 +9,8 @@
 namespace tarnwick {
 
 /// Issues the draw calls. The screen is a target like any other, which is copied to the window when
-/// the frame ends; so it can be read at any time, and a headless run draws just what a window shows.
+/// the frame ends; so it can be read at any time, and a headless run draws just what a window
+/// shows.
 class Gpu : public Single<Gpu> {
 public:
     /// Everything that a pass takes its uniforms from, beside the view and the globals.

@@ -80,12 +80,10 @@ std::string FirstProblem(std::string_view log) {
 
 void AttachStage(GLuint program, GLenum stage, const std::string& text) {
     const bool isVertex = stage == GL_VERTEX_SHADER;
-    const char* parts[] = {"#version 300 es\n",
-                           isVertex ? "#define varying out" : "#define varying in",
-                           sharedPrelude,
-                           isVertex ? vertexPrelude : fragmentPrelude,
-                           "#line 1\n",
-                           text.c_str()};
+    const char* parts[] = {
+        "#version 300 es\n", isVertex ? "#define varying out" : "#define varying in",
+        sharedPrelude,       isVertex ? vertexPrelude : fragmentPrelude,
+        "#line 1\n",         text.c_str()};
     const GLuint shader = glCreateShader(stage);
     const ScopeExit release = [&] { glDeleteShader(shader); };
     glShaderSource(shader, std::size(parts), parts, nullptr);
@@ -167,9 +165,11 @@ void ShaderPass::AddUniform(const std::string& name, unsigned type) {
 
     if (type == GL_SAMPLER_2D) {
         glUniform1i(location, samplers.size());
-        samplers.push_back({name, glGetUniformLocation(program.Id(), (name + "_TexelSize").c_str())});
+        samplers.push_back(
+            {name, glGetUniformLocation(program.Id(), (name + "_TexelSize").c_str())});
     } else if (const auto* at = std::ranges::find(numberTypes, type); at != std::end(numberTypes)) {
-        numbers.push_back({name, location, static_cast<int>(at - numberTypes) + 1, FallbackOf(name)});
+        numbers.push_back(
+            {name, location, static_cast<int>(at - numberTypes) + 1, FallbackOf(name)});
     } else {
         throw Error("the uniform {} is not a float, a vector or a sampler2D", name);
     }

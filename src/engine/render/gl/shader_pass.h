@@ -9,7 +9,13 @@
 namespace tarnwick {
 
 /// Where every shader finds the parts of a vertex.
-enum Attribute { positionAttribute, normalAttribute, uvAttribute, lightmapUvAttribute, colorAttribute };
+enum Attribute {
+    positionAttribute,
+    normalAttribute,
+    uvAttribute,
+    lightmapUvAttribute,
+    colorAttribute
+};
 
 struct PassState {
     enum class Blend { Off, Alpha, Premultiplied, Add, Multiply };

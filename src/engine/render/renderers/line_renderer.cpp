@@ -30,7 +30,8 @@ void LineRenderer::Declare(Fields& fields) {
 
 void LineRenderer::Draw(DrawList& list) {
     float total = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) total += distance(WorldPoint(i - 1), WorldPoint(i));
+    for (std::size_t i = 1; i < points.size(); ++i)
+        total += distance(WorldPoint(i - 1), WorldPoint(i));
     const Bounds bounds = GetBounds();
     if (total == 0 || !list.Sees(bounds)) return;
 
@@ -50,8 +51,9 @@ void LineRenderer::Draw(DrawList& list) {
         covered += distance(before, point);
 
         const float t = covered / total;
-        const Vector3 across = Normalized(cross(camera.isOrthographic ? forward : point - eye, along)) *
-                               (Lerp(startWidth, endWidth, t) / 2);
+        const Vector3 across =
+            Normalized(cross(camera.isOrthographic ? forward : point - eye, along)) *
+            (Lerp(startWidth, endWidth, t) / 2);
         const Color32 color = Lerp(startColor, endColor, t).ToBytes();
         const Vertex bottom{point - across, {t, 0}, color};
         const Vertex top{point + across, {t, 1}, color};
