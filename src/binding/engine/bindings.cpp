@@ -6,6 +6,9 @@ void BindEngine(Binder& binder) {
     BindValueTypes(binder);
     BindScene(binder);
     BindApplication(binder);
+    BindDevice(binder);
+    BindRenderAssets(binder);
+    BindRendering(binder);
 }
 
 } // namespace tarnwick
