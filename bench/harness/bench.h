@@ -51,6 +51,8 @@ bool IsBrief();
 /// runs while the object lives. A failed expectation fails the run.
 template <class Fixture>
 class Rig : public Fixture {
+    using Fixture::Fixture;
+
     void TestBody() final {}
 };
 

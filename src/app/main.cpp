@@ -82,7 +82,6 @@ int main(int argc, char** argv) try {
     using namespace tarnwick;
     HandleSignals();
 
-    // The last of a repeated option holds, so that a caller of ./run can overrule its folders.
     CLI::App app("The Tarnwick client.");
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     Options options;

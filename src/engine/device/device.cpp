@@ -9,7 +9,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "engine/device/window.h"
+#include "engine/loop/application.h"
 
 namespace tarnwick {
 
@@ -93,7 +93,7 @@ void Device::OpenUrl(const std::string& url) {
     if (!HasScheme(ToLowerAscii(url))) return Log::Error("\"{}\" is not an address to open", url);
 
     // A query may hold a session's token, so only the run that opens nothing logs it.
-    if (Window::Instance().IsHeadless()) return Log::Info("Opening {}", url);
+    if (Application::Instance().isHeadless) return Log::Info("Opening {}", url);
     if (SDL_OpenURL(url.c_str()) != 0) Log::Error("the browser did not open: {}", SDL_GetError());
 }
 

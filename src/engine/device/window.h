@@ -23,7 +23,6 @@ public:
     /// The size of the picture, which stays as it was opened.
     int Width() const { return width; }
     int Height() const { return height; }
-    bool IsHeadless() const { return isHeadless; }
 
     /// In pixels. It differs from the picture's only where the desktop has overruled us.
     glm::ivec2 SurfaceSize() const;

@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "engine/device/window.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -87,7 +87,7 @@ void RenderPipeline::Present() {
     for (const std::filesystem::path& path : std::exchange(screenshots, {})) {
         Guarded([&] { WriteWholeFile(path, Graphics::ReadScreen().EncodePng()); });
     }
-    if (Gpu::Existing() || !Window::Instance().IsHeadless()) Gpu::Instance().Present();
+    if (Gpu::Existing() || !Application::Instance().isHeadless) Gpu::Instance().Present();
 }
 
 } // namespace tarnwick

@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
+#include "engine/loop/application.h"
 #include "engine/render/gl/shader_pass.h"
 
 namespace tarnwick {
@@ -176,9 +177,9 @@ void Gpu::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
 }
 
 void Gpu::Present() {
-    Window& window = Window::Instance();
-    if (window.IsHeadless()) return glFlush();
+    if (Application::Instance().isHeadless) return glFlush();
 
+    Window& window = Window::Instance();
     const glm::ivec2 size = window.SurfaceSize();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
