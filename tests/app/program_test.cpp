@@ -23,10 +23,12 @@ struct Program : BaseFixture {
         WriteFile("package/Builtin/SceneList.txt", "Login");
     }
 
-    /// Gives the status. `script` calls the program as $client.
+    /// Gives the status. `script` calls the program as $client, cut off from the desktop. Left to
+    /// itself, the message bus's library would start a bus for the test's display, and leak.
     int Shell(const std::string& script) {
         const std::string command =
             fmt::format("cd '{}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER\n"
+                        "export DBUS_SESSION_BUS_ADDRESS=disabled:\n"
                         "client='{} --package package --data data --size 320x180'; ({}) 2>log",
                         folder.string(), BuildPaths::Program("tarnwick").string(), script);
         const int result = std::system(command.c_str());
