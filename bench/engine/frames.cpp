@@ -52,7 +52,7 @@ void TimeFrames(benchmark::State& state, const std::function<void(int frame)>& d
     for (auto _ : state) drawWhole();
 }
 
-void TimeEngine(benchmark::State& state, int sprites, int idleObjects) {
+void TimeSprites(benchmark::State& state) {
     Stage stage;
     const auto camera = SceneObject::Create("Camera").AddComponent<Camera>();
     camera->isOrthographic = true;
@@ -66,19 +66,31 @@ void TimeEngine(benchmark::State& state, int sprites, int idleObjects) {
         cells.push_back(Asset::Create<Sprite>(atlas, CellOf(i)));
 
     std::vector<Ref<Node>> nodes;
-    for (int i = 0; i < sprites; ++i) {
+    for (int i = 0; i < spriteCount; ++i) {
         SceneObject& object = SceneObject::Create("Sprite");
         object.AddComponent<SpriteRenderer>()->sprite = cells[i % cells.size()];
         nodes.emplace_back(object.GetNode());
     }
-    for (int i = 0; i < idleObjects; ++i) SceneObject::Create("Idle").AddComponent<MeshFilter>();
 
     TimeFrames(state, [&](int frame) {
-        for (int i = 0; i < sprites; ++i) {
+        for (int i = 0; i < spriteCount; ++i) {
             nodes[i]->SetLocalPosition({PositionOf(i, frame) / Sprite::pixelsPerUnit, 0});
         }
         stage.RunFrames();
     });
+}
+
+struct Walker : Component {
+    void OnUpdate() override { GetNode().SetPosition(GetNode().Position() + Axis::right); }
+};
+
+/// Nothing is drawn: the driver's threads vary by more than the target, and their time would hide
+/// what the idle objects cost.
+void TimeUpdates(benchmark::State& state, int idleObjects) {
+    Stage stage;
+    for (int i = 0; i < 1'000; ++i) SceneObject::Create("Walker").AddComponent<Walker>();
+    for (int i = 0; i < idleObjects; ++i) SceneObject::Create("Idle").AddComponent<MeshFilter>();
+    for (auto _ : state) stage.RunFrames();
 }
 
 void UseBareProgram() {
@@ -168,13 +180,12 @@ void TimeBareLoop(benchmark::State& state) {
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
-const Bench::Entry sprites = Bench::Comparison{
-    "frame/10,000 moving sprites", [](auto& state) { TimeEngine(state, spriteCount, 0); },
-    TimeBareLoop, 1.5, framesTimed};
+const Bench::Entry sprites =
+    Bench::Comparison{"frame/10,000 moving sprites", TimeSprites, TimeBareLoop, 1.5, framesTimed};
 
-const Bench::Entry idleObjects = Bench::Comparison{
-    "frame/50,000 idle objects", [](auto& state) { TimeEngine(state, 1'000, 50'000); },
-    [](auto& state) { TimeEngine(state, 1'000, 0); }, 1.05, 5 * framesTimed};
+const Bench::Entry idleObjects =
+    Bench::Comparison{"frame/50,000 idle objects", [](auto& state) { TimeUpdates(state, 50'000); },
+                      [](auto& state) { TimeUpdates(state, 0); }, 1.05, 10'000};
 
 } // namespace
 } // namespace tarnwick
