@@ -47,6 +47,16 @@ bool StaysInsideFolder(std::string_view relative) {
     return std::ranges::count(Split(relative, '/'), "..") == 0;
 }
 
+void StagedFile::RemoveLeftovers(const std::filesystem::path& finalPath) {
+    const std::string start = finalPath.filename().string() + ".";
+    std::error_code ignored;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(finalPath.parent_path(), ignored)) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(start) && name.ends_with(suffix)) remove(entry.path(), ignored);
+    }
+}
+
 StagedFile::StagedFile(std::filesystem::path path) : finalPath(std::move(path)) {
     // Two writers of one file must not share a staged name: a cancelled one would delete the
     // other's.

@@ -25,6 +25,9 @@ public:
     /// Ends the name of a file in the making. Only a killed process leaves one.
     static constexpr std::string_view suffix = ".part";
 
+    /// Deletes what killed writers of that file have left. No writer of it may be at work.
+    static void RemoveLeftovers(const std::filesystem::path& finalPath);
+
     explicit StagedFile(std::filesystem::path finalPath);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;

@@ -1,5 +1,6 @@
 #include "base/unicode.h"
 
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace tarnwick {
@@ -13,6 +14,10 @@ std::string ToUtf8(std::u16string_view text) {
     std::string bytes;
     return icu::UnicodeString(false, text.data(), static_cast<int>(text.size()))
         .toUTF8String(bytes);
+}
+
+bool IsWhiteSpace(char16_t unit) {
+    return u_isUWhiteSpace(unit);
 }
 
 } // namespace tarnwick

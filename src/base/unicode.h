@@ -11,4 +11,7 @@ std::u16string ToUtf16(std::string_view text);
 /// Half of a surrogate pair becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
 
+/// In any script, such as the ideographic space.
+bool IsWhiteSpace(char16_t unit);
+
 } // namespace tarnwick

@@ -28,6 +28,10 @@ public:
         return source->LoadAll<T>();
     }
 
+    Ref<Object> Load(std::string_view name, const WantedType& wanted) {
+        return source->Load(name, wanted);
+    }
+
     std::vector<std::string> AssetNames() const { return source->AssetNames(); }
 
     void Unload(bool withLoadedAssets);

@@ -7,9 +7,8 @@ namespace tarnwick {
 namespace {
 
 constexpr std::pair<std::string_view, int> namedLayers[] = {
-    {"Default", 0}, {"Effect", 1},     {"Water", 4},   {"UI", Layers::ui},
-    {"Ground", 8},  {"Building", 9},   {"Army", 10},   {"UIModel", 11},
-    {"Touch", 12},  {"Animation", 13}, {"Shadow", 14},
+    {"Default", 0},  {"Effect", 1}, {"Water", 4},    {"UI", Layers::ui}, {"Ground", 8},
+    {"Building", 9}, {"Army", 10},  {"UIModel", 11}, {"Touch", 12},      {"Shadow", 13},
 };
 
 } // namespace

@@ -1,0 +1,165 @@
+#include "client/core/boot/game.h"
+
+#include "base/error.h"
+#include "base/log.h"
+#include "client/core/boot/hot_fix.h"
+#include "client/core/build_settings.h"
+#include "client/core/database_manager.h"
+#include "client/core/global.h"
+#include "client/core/msg_cmd.h"
+#include "client/core/timer_manager.h"
+#include "client/core/utils/log.h"
+#include "client/fx/sound/sound_manager.h"
+#include "client/resources/language/language_manager.h"
+#include "client/resources/loading/http_manager.h"
+#include "client/resources/loading/load_manager.h"
+#include "client/resources/update/check_version_manager.h"
+#include "client/scripting/script_calls.h"
+#include "engine/device/screen.h"
+#include "engine/loop/application.h"
+#include "engine/object/fields.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace tarnwick {
+
+namespace {
+
+const Registration<Game> registration;
+
+constexpr int pausedFrameRate = 2;
+
+struct BootObject : Single<BootObject> {
+    Ref<Game> game;
+};
+
+SceneObject& FindInBootScene(std::string_view name) {
+    const Ref<SceneObject> object = World::Instance().Find(name);
+    if (!object) throw Error("the boot scene has no object \"{}\"", name);
+    return *object;
+}
+
+/// An author may leave a screen lying in the boot scene while working on it.
+void HideAuthoredViews() {
+    for (const Ref<Node>& child : FindInBootScene("UI Root").GetNode().CopyChildren()) {
+        SceneObject& object = child->Owner();
+        if (!object.IsActive() || object.GetComponent<Camera>()) continue;
+        object.SetActive(false);
+        GameUtils::Log("隐藏编辑中的UI " + object.Name());
+    }
+}
+
+} // namespace
+
+Game& Game::Instance() {
+    return *BootObject::Instance().game;
+}
+
+void Game::Declare(Fields& fields) {
+    Component::Declare(fields);
+    fields("testLeftNotch", testLeftNotch);
+    fields("testRightNotch", testRightNotch);
+}
+
+void Game::OnCreate() {
+    try {
+        SetUp();
+    } catch (const Error& error) {
+        Application::Instance().Abort(error.what());
+    }
+}
+
+void Game::SetUp() {
+    BootObject::Instance().game = *this;
+    Global::Instance().isUseOrix = true;
+    loginUrl = BuildSettings::Instance().Get("loginUrl");
+
+    KeepMainObjects();
+    SetUpScreen();
+    InitManagers();
+
+    Application& application = Application::Instance();
+    pauseWatch = application.pauseChanged.Connect([this](bool isPaused) {
+        Log::Info("OnApplicationPause {}", isPaused);
+        isPaused ? OnPause() : OnResume();
+    });
+    quitWatch = application.quitting.Connect([this] { OnQuit(); });
+    Message::Instance().Add(MsgCMD::InitLoadFromRestartGame, *this);
+    startUp.LoadGameConfig();
+}
+
+void Game::KeepMainObjects() {
+    Global& global = Global::Instance();
+    Owner().KeepAcrossScenes();
+    global.gameLooper = Owner();
+    HideAuthoredViews();
+
+    SceneObject& effects = FindInBootScene("GameEffect");
+    effects.KeepAcrossScenes();
+    global.gameEffect = effects.GetNode();
+}
+
+void Game::SetUpScreen() {
+    Global& global = Global::Instance();
+    Screen::SetKeptAwake(true);
+    Screen::SetAllowedOrientations({.portrait = false, .portraitUpsideDown = false});
+    Application::Instance().targetFrameRate = global.FrameRate();
+
+    global.deviceWidth = Screen::Width();
+    global.deviceHeight = global.deviceRealyHeight = Screen::Height();
+    global.isNotchFixAtLandscape = Global::NeedScreenFixed();
+    global.pixelOffest = global.pixelOffestBottom = {};
+}
+
+void Game::InitManagers() {
+    LanguageManager::Instance().Init();
+    HttpManager::Instance().Init(GetNode());
+    LoadManager::Instance().Init(GetNode());
+    SoundManager::Instance().Init(GetNode());
+}
+
+void Game::OnUpdate() {
+    HttpManager::Instance().Update();
+    SoundManager::Instance().Update();
+    TimerManager::Instance().Update();
+    LoadManager::Instance().Update();
+    LuaUtils::LuaUpdate();
+}
+
+void Game::OnLateUpdate() {
+    LuaUtils::LuaLateUpdate();
+}
+
+void Game::OnPause() {
+    Application::Instance().targetFrameRate = pausedFrameRate;
+    SoundManager::Instance().Pause(SoundType::Music);
+    SoundManager::Instance().Pause(SoundType::Sound);
+}
+
+void Game::OnResume() {
+    Global& global = Global::Instance();
+    Application::Instance().targetFrameRate = global.FrameRate();
+    SoundManager::Instance().Play(SoundType::Music);
+    SoundManager::Instance().Play(SoundType::Sound);
+    if (!global.isFinish) return;
+
+    if (global.isRelease) CheckVersionManager::Instance().CheckForceUpdate(nullptr);
+}
+
+void Game::OnQuit() {
+    LoadManager::Instance().StopDownload();
+}
+
+void Game::RecvMsg(int cmd, const Args&) {
+    switch (cmd) {
+        case MsgCMD::InitLoad:
+        case MsgCMD::InitLoadFromRestartGame: return startUp.InitLoad();
+        case MsgCMD::ReloadHotFix: return ReloadHotFixData();
+        case MsgCMD::PlayerLoginSucess:
+            DatabaseManager::Instance().Player().hasLogin = true;
+            return;
+    }
+}
+
+} // namespace tarnwick

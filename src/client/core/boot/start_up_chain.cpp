@@ -1,0 +1,161 @@
+#include "client/core/boot/start_up_chain.h"
+
+#include "base/error.h"
+#include "client/core/boot/game.h"
+#include "client/core/boot/game_config.h"
+#include "client/core/database_manager.h"
+#include "client/core/global.h"
+#include "client/core/msg_cmd.h"
+#include "client/core/utils/debug_tools_utils.h"
+#include "client/core/utils/log.h"
+#include "client/fx/sound/sound_manager.h"
+#include "client/resources/catalogue/resource_manager.h"
+#include "client/resources/language/language_manager.h"
+#include "client/resources/loading/load_manager.h"
+#include "client/resources/update/check_version_manager.h"
+#include "client/scene/states/fsm.h"
+#include "client/scripting/lua_manager.h"
+#include "engine/loop/application.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char* timingKey = "LoadCostTime";
+
+void LogStep(const char* step) {
+    if (Global::Instance().isTestTimeUse) DebugToolsUtils::LogStepTime(timingKey, step);
+}
+
+const std::string& LoadedText(const std::string& id) {
+    const std::string* text = ResourceManager::Instance().GetResource<std::string>(id);
+    if (!text) throw Error("{}.txt cannot be read from the package", id);
+    return *text;
+}
+
+std::shared_ptr<FSM> MakeSceneStates() {
+    auto states = std::make_shared<FSM>();
+    return states;
+}
+
+} // namespace
+
+void StartUpChain::LoadGameConfig() {
+    LoadPackagedText("GameConfig", &StartUpChain::LoadGameConfigCallback);
+}
+
+void StartUpChain::LoadGameConfigCallback() {
+    const std::string text = LoadedText("GameConfig");
+    ResourceManager::Instance().Remove("GameConfig");
+    ApplyGameConfig(text);
+
+    InitComponent();
+    Message::Instance().Add(MsgCMD::PlayerLoginSucess, Game::Instance());
+    SoundManager::Instance().ApplyStoredSwitches();
+    ConfigManager::CreateInstance(
+        [](const std::string& table) { return ResourceManager::Instance().GetConfigText(table); });
+    InitGameLogin();
+}
+
+void StartUpChain::InitComponent() {}
+
+void StartUpChain::InitGameLogin() {
+    GameUtils::LogWarning("Is Release Version");
+    const Global& global = Global::Instance();
+    if (global.isUseSdk || global.isUseOrix) {
+        InitLoad();
+    } else if (!global.isRelease) {
+        Message::Instance().Add(MsgCMD::InitLoad, Game::Instance());
+    }
+}
+
+void StartUpChain::InitLoad() {
+    Global& global = Global::Instance();
+    global.sceneFSM = MakeSceneStates();
+    global.sceneFSM->SetState(SceneState::Login);
+    Message::Instance().Remove(MsgCMD::InitLoad, Game::Instance());
+    LoadStreamingVersion();
+}
+
+void StartUpChain::LoadStreamingVersion() {
+    LoadPackagedText("Version", &StartUpChain::InitVersion);
+}
+
+void StartUpChain::InitVersion() {
+    sVersion = LoadedText("Version");
+    CheckVersionManager::Instance().InitVersion(sVersion);
+    LoadResource();
+}
+
+void StartUpChain::LoadResource() {
+    const Global& global = Global::Instance();
+    const std::string id =
+        global.isRelease || global.isCheckVersionUpdate ? "ResourceFull" : "Resource";
+    ResourceManager::Instance().resourceConfigFileName = id;
+    LoadPackagedText(id, &StartUpChain::LoadUpdate);
+}
+
+void StartUpChain::LoadUpdate() {
+    ResourceManager& resources = ResourceManager::Instance();
+    LoadedText(resources.resourceConfigFileName);
+    resources.InitResource();
+    CheckVersionManager::Instance().CheckResourceUpdate(Then(&StartUpChain::LoadResGroup));
+}
+
+void StartUpChain::LoadResGroup() {
+    LoadManager::Instance().Load("ResGroup", Then(&StartUpChain::LoadResGroupCallback));
+}
+
+void StartUpChain::LoadResGroupCallback() {
+    LoadManager::Instance().SetResGroup();
+    Global::Instance().loadStep = 2;
+    LoadManifest();
+}
+
+void StartUpChain::LoadManifest() {
+    if (Global::Instance().isTestTimeUse) DebugToolsUtils::StartRecordCostTime(timingKey);
+    LoadManager::Instance().LoadGroup("Manifest", Then(&StartUpChain::LoadInitRes), "Manifest");
+}
+
+void StartUpChain::LoadInitRes() {
+    Global::Instance().loadStep = 3;
+    ResourceManager::Instance().InitManifest();
+    LoadManager::Instance().Load(LanguageManager::Instance().language);
+    LoadManager::Instance().LoadGroup("InitRes", Then(&StartUpChain::LoadNeedRes), "InitRes");
+}
+
+void StartUpChain::LoadNeedRes() {
+    LogStep("Load InitRes");
+    Global::Instance().loadStep = 4;
+    LanguageManager::Instance().SetLanguage(LanguageManager::Instance().language);
+    LogStep("SetLanguage");
+    LuaManager::Instance().Init();
+    LogStep("LuaManager Init");
+    LoadManager::Instance().LoadGroup("NeedRes", Then(&StartUpChain::StartGame), "NeedRes");
+}
+
+void StartUpChain::StartGame() {
+    LogStep("LoadNeedRes");
+    Global& global = Global::Instance();
+    global.loadStep = 5;
+    global.isFinish = true;
+    if (DatabaseManager::Instance().Player().HasLogIn())
+        global.sceneFSM->SetState(SceneState::Castle);
+}
+
+void StartUpChain::LoadPackagedText(const std::string& id, Step next) {
+    const ResourceEntry entry = ResourceManager::Instance().Add(id, "", ".txt");
+    LoadManager::Instance().Load(*entry, Then(next), "", false);
+}
+
+std::function<void()> StartUpChain::Then(Step step) {
+    return [this, step] {
+        try {
+            (this->*step)();
+        } catch (const Error& error) {
+            Application::Instance().Abort(error.what());
+        }
+    };
+}
+
+} // namespace tarnwick

@@ -1,0 +1,39 @@
+#include "client/fx/bindings.h"
+
+#include "binding/binder/binder.h"
+#include "client/core/database_manager.h"
+#include "client/fx/sound/sound_manager.h"
+
+namespace tarnwick {
+
+namespace {
+
+void BindSound(Binder& binder) {
+    using Name = const std::string&;
+    binder.Static("LuaUtils")
+        .Function("PlaySound",
+                  [](int id, SoundManager::SoundCallBack callBack) {
+                      SoundManager::Instance().PlaySound(id, false, std::move(callBack));
+                  })
+        .Function("PlayDucking", [](int id) { SoundManager::Instance().PlayDucking(id); })
+        .Function("StopSound", [](int id) { SoundManager::Instance().Stop(id); })
+        .Function("NewPlaySound",
+                  [](Name name, std::optional<float> delay) {
+                      SoundManager::Instance().PlaySound(name, delay.value_or(0));
+                  })
+        .Function("NewPlayMusic", [](Name name) { SoundManager::Instance().PlayMusic(name); })
+        .Function("IsMusic",
+                  [](bool on) {
+                      SoundManager::Instance().SetIsMusic(on);
+                      PlayerDatabase::CheckSceneMusic();
+                  })
+        .Function<&SoundManager::SetIsSound>("IsSound");
+}
+
+} // namespace
+
+void BindFx(Binder& binder) {
+    BindSound(binder);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,18 @@
+#include "client/scripting/facade/bindings.h"
+
+#include "binding/binder/binder.h"
+#include "binding/engine/bindings.h"
+#include "client/core/bindings.h"
+#include "client/fx/bindings.h"
+#include "client/resources/bindings.h"
+
+namespace tarnwick {
+
+void BindEverything(Binder& binder) {
+    BindEngine(binder);
+    BindCore(binder);
+    BindResources(binder);
+    BindFx(binder);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,52 @@
+#include "support/client/sample_fixture.h"
+
+#include "base/files.h"
+#include "base/text.h"
+#include "client/core/global.h"
+#include "client/scripting/lua_manager.h"
+#include "engine/scene/scene_loader.h"
+#include "support/base/build_paths.h"
+
+namespace tarnwick {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CopySample(const char* part, const fs::path& target) {
+    fs::copy(BuildPaths::Sample() / part, target, fs::copy_options::recursive);
+    return target;
+}
+
+} // namespace
+
+SampleFixture::SampleFixture(EngineOptions engineOptions)
+    : EngineFixture(std::move(engineOptions)),
+      cdnFolder(CopySample("cdn", folder / "cdn")),
+      server({cdnFolder}) {
+    CopySample("package", options.packageFolder);
+    for (const char* file : {"GameConfig.txt", "Version.txt", "BuildSettings.json"}) {
+        EditPackage(file, "http://127.0.0.1:8780/", server.Http().Url());
+    }
+}
+
+LuaRuntime& SampleFixture::Lua() {
+    return LuaManager::Instance().Lua();
+}
+
+void SampleFixture::Boot() {
+    ASSERT_TRUE(SceneLoader::Instance().Load(0));
+}
+
+void SampleFixture::Start() {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return Global::Instance().isFinish; }));
+}
+
+void SampleFixture::EditPackage(const std::string& fileName, std::string_view from,
+                                std::string_view to) {
+    const fs::path file = options.packageFolder / fileName;
+    WriteWholeFile(file, ReplaceAll(ReadWholeFile(file), from, to));
+}
+
+} // namespace tarnwick

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "devserver/dev_server.h"
+#include "support/binding/script_fixture.h"
+
+namespace tarnwick {
+
+/// The whole client on a copy of the packed sample, against a development server of the test's own.
+class SampleFixture : public EngineFixture, public ScriptChecks {
+protected:
+    /// Nothing runs until `Boot`, so a test may first change the package or the server.
+    explicit SampleFixture(EngineOptions options = {.width = 320, .height = 180});
+
+    LuaRuntime& Lua() override;
+
+    /// Loads the boot scene, as the program does.
+    void Boot();
+
+    /// Boots, and runs until the start-up chain has finished.
+    void Start();
+
+    /// Replaces `from` in a text file of the package.
+    void EditPackage(const std::string& fileName, std::string_view from, std::string_view to);
+
+    std::filesystem::path cdnFolder; ///< A copy too.
+    DevServer server;
+};
+
+} // namespace tarnwick
