@@ -5,6 +5,8 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/importer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace tarnwick {
 
@@ -69,18 +71,23 @@ std::vector<std::string> AssetSource::AssetNames() const {
 }
 
 Ref<Object> AssetSource::Resolve(const JsonValue& name, const WantedType& wanted) {
-    AssetLibrary& library = AssetLibrary::Instance();
     const std::string_view text = name.AsString();
-    const std::size_t colon = text.find(':');
-
-    Ref<Object> found;
-    if (colon != text.npos) {
-        found = library.LoadFromBundle(text.substr(0, colon), text.substr(colon + 1), wanted);
-    } else if (!(found = Load(text, wanted))) {
-        found = library.LoadBuiltin(text, wanted);
+    if (Ref<Object> asset = Find(text, wanted)) return asset;
+    if (const auto carrier = Find(text, WantedType::Of<SceneObject>()).As<SceneObject>()) {
+        for (const Ref<Component>& component : carrier->GetComponents<Component>()) {
+            if (wanted.matches(*component)) return component;
+        }
     }
-    if (!found) name.Fail(fmt::format("there is no {} \"{}\"", TypeName(*wanted.type), text));
-    return found;
+    name.Fail(fmt::format("there is no {} \"{}\"", TypeName(*wanted.type), text));
+}
+
+Ref<Object> AssetSource::Find(std::string_view name, const WantedType& wanted) {
+    AssetLibrary& library = AssetLibrary::Instance();
+    if (const std::size_t colon = name.find(':'); colon != name.npos) {
+        return library.LoadFromBundle(name.substr(0, colon), name.substr(colon + 1), wanted);
+    }
+    const Ref<Object> own = Load(name, wanted);
+    return own ? own : library.LoadBuiltin(name, wanted);
 }
 
 void AssetSource::DestroyLoadedAssets() {
@@ -92,7 +99,9 @@ void AssetSource::DestroyLoadedAssets() {
 bool AssetSource::ForgetUnusedAssets() {
     bool hasAssets = false;
     for (auto& [name, file] : filesByAssetName) {
-        if (file.asset.IsOnlyHandle()) file.asset = nullptr;
+        auto* const tree = dynamic_cast<SceneObject*>(file.asset.Get());
+        if (file.asset.IsOnlyHandle() && !(tree && World::IsCarrierInUse(*tree)))
+            file.asset = nullptr;
         hasAssets |= static_cast<bool>(file.asset);
     }
     return hasAssets;

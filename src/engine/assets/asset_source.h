@@ -40,7 +40,7 @@ public:
     std::vector<std::string> AssetNames() const;
 
     /// "Name" is looked for here and then among the built-in resources, "Bundle:Name" in that
-    /// bundle.
+    /// bundle. Where a component is wanted, it names a template that carries one.
     Ref<Object> Resolve(const JsonValue& name, const WantedType& wanted) override;
 
     /// Lets go of the files. What has been loaded lives on, and can still be referred to.
@@ -59,6 +59,7 @@ private:
         bool isImporting = false;
     };
 
+    Ref<Object> Find(std::string_view name, const WantedType& wanted);
     Ref<Object> Import(File& file);
 
     std::string id;

@@ -36,17 +36,23 @@ void World::SendMessage(std::string_view objectName, std::string_view method,
 }
 
 void World::ClearScene() {
-    DestroyRoots([](const SceneObject& root) { return !root.isTemplate && !root.isKept; });
+    DestroyRoots([](SceneObject& root) { return !root.isTemplate && !root.isKept; });
+}
+
+bool World::IsCarrierInUse(SceneObject& object) {
+    return object.isTemplate && object.node.ChildCount() == 0 &&
+           !std::ranges::all_of(object.GetComponents<Component>(), &Ref<Component>::IsOnlyHandle);
 }
 
 bool World::DestroyUnusedTemplates() {
-    return DestroyRoots(
-        [](const SceneObject& root) { return root.isTemplate && !root.HasHandles(); });
+    return DestroyRoots([](SceneObject& root) {
+        return root.isTemplate && !root.HasHandles() && !IsCarrierInUse(root);
+    });
 }
 
 void World::DestroyAll() {
     // Last hooks may make new objects, for example by asking for a manager that was never used.
-    while (DestroyRoots([](const SceneObject& root) { return !root.isDying; })) {
+    while (DestroyRoots([](SceneObject& root) { return !root.isDying; })) {
     }
 }
 
@@ -61,7 +67,7 @@ std::unique_ptr<SceneObject> World::Release(SceneObject& object) {
     return released;
 }
 
-bool World::DestroyRoots(bool (*isDoomed)(const SceneObject&)) {
+bool World::DestroyRoots(bool (*isDoomed)(SceneObject&)) {
     std::vector<SceneObject*> roots;
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
         if (!(*object)->node.Parent() && isDoomed(**object)) roots.push_back(object->get());

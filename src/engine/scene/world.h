@@ -28,6 +28,10 @@ public:
     /// Destroys what is in the scene, except the trees that are kept across scenes.
     void ClearScene();
 
+    /// Whether `object` is a template that only carries components, as an atlas does, and one of
+    /// them has a handle. That counts as a handle to the template.
+    static bool IsCarrierInUse(SceneObject& object);
+
     /// Destroys the templates that nothing has a handle to. True when there were any.
     bool DestroyUnusedTemplates();
 
@@ -43,7 +47,7 @@ private:
     std::unique_ptr<SceneObject> Release(SceneObject& object);
 
     /// True when it found any.
-    bool DestroyRoots(bool (*isDoomed)(const SceneObject&));
+    bool DestroyRoots(bool (*isDoomed)(SceneObject&));
 
     std::list<std::unique_ptr<SceneObject>> objects;
 };
