@@ -93,6 +93,7 @@ void TextInput::Declare(Fields& fields) {
     fields("validation", validation);
     fields("isPassword", isPassword);
     fields("isMultiline", isMultiline);
+    fields("labelAlpha", labelAlpha);
 }
 
 void TextInput::OnCreate() {

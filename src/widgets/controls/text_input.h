@@ -69,7 +69,7 @@ private:
     EditBuffer buffer;
     std::u16string composition;
     InputDisplay display;
-    std::optional<float> labelAlpha;
+    std::optional<float> labelAlpha; ///< Declared, so that a copy does not take a faint one for it.
     bool isShiftHeld = false;
     bool isControlHeld = false;
     bool wasCaretLit = false;
