@@ -16,9 +16,12 @@ public:
     BusyScreen() {
         std::vector<std::string> objects;
         for (int i = 0; i < 1000; ++i) {
-            objects.push_back(fmt::format(R"({{"position": [{}, {}], "components": {{
+            objects.push_back(fmt::format(
+                R"({{"position": [{}, {}], "components": {{
                 "SpriteWidget": {{"atlas": "Test", "sprite": "White", "size": [4, 4]}}}}, "children": [{}]}})",
-                i % 40 * 5 - 100, i / 40 * 8 - 100, i % 5 == 0 ? R"({"components": {"Label": {"text": "Level 100", "fontSize": 8}}})" : ""));
+                i % 40 * 5 - 100, i / 40 * 8 - 100,
+                i % 5 == 0 ? R"({"components": {"Label": {"text": "Level 100", "fontSize": 8}}})"
+                           : ""));
         }
         Build(fmt::format("{}", fmt::join(objects, ",")));
         sprites = built->GetComponentsInTree<SpriteWidget>();
@@ -38,7 +41,9 @@ public:
     }
 
 private:
-    static void Change(Label& label) { label.SetText(label.Text() == "Level 100" ? "Level 99" : "Level 100"); }
+    static void Change(Label& label) {
+        label.SetText(label.Text() == "Level 100" ? "Level 99" : "Level 100");
+    }
 
     std::vector<Ref<SpriteWidget>> sprites;
     std::vector<Ref<Label>> labels;
@@ -73,8 +78,11 @@ double IdleAllocations() {
 
 const Bench::Entry drawCalls = Bench::Figure{"widgets/draw calls", DrawCalls, "calls", 4};
 const Bench::Entry rebuilds = Bench::Figure{"widgets/idle rebuilds", IdleRebuilds, "rebuilds", 0};
-const Bench::Entry allocations = Bench::Figure{"widgets/idle allocations", IdleAllocations, "allocations", 0};
-const Bench::Entry oneLabel = Bench::Comparison{"widgets/one label", TimeUpdate<&BusyScreen::ChangeOneLabel>, TimeUpdate<&BusyScreen::ChangeEverything>, 0.1};
+const Bench::Entry allocations =
+    Bench::Figure{"widgets/idle allocations", IdleAllocations, "allocations", 0};
+const Bench::Entry oneLabel =
+    Bench::Comparison{"widgets/one label", TimeUpdate<&BusyScreen::ChangeOneLabel>,
+                      TimeUpdate<&BusyScreen::ChangeEverything>, 0.1};
 
 } // namespace
 

@@ -13,7 +13,8 @@ protected:
     WidgetScripts() {
         runtime.Bind(BindEngine);
         runtime.Bind(BindWidgets);
-        SetGlobal("screen", Build(R"({"name": "Button", "components": {"Toggle": {}, "EventListener": {},
+        SetGlobal("screen",
+                  Build(R"({"name": "Button", "components": {"Toggle": {}, "EventListener": {},
             "TweenAlpha": {"enabled": false}, "Label": {"text": "[url=shop]Shop[/url]", "collider": true}}})"));
         RunLua(R"(button = screen.node:Find("Button").owner
                   label = button:GetComponent("Label"))");
@@ -37,7 +38,8 @@ TEST_F(WidgetScripts, HandlersGetTheirObjectAndTheVeryParameter) {
         button:GetComponent("Toggle"):SetOnChange(function() error("in a handler") end)
     )");
     Click("Button");
-    ExpectTrue({"clicked == button", "given == offer", "link == 'shop'", "button:GetComponent('Toggle').value"});
+    ExpectTrue({"clicked == button", "given == offer", "link == 'shop'",
+                "button:GetComponent('Toggle').value"});
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("in a handler")));
 }
 
@@ -51,7 +53,8 @@ TEST_F(WidgetScripts, SubclassesAndSharedSettingsAreReached) {
         label.useEmojis = true
     )");
     RunFor(0.2);
-    ExpectTrue({"label.text == '0.5'", "label.emojiProvider == DefaultEmojiProvider.instance", "label.emojiProvider:MatchEmoji('[#001]', 0) == nil"});
+    ExpectTrue({"label.text == '0.5'", "label.emojiProvider == DefaultEmojiProvider.instance",
+                "label.emojiProvider:MatchEmoji('[#001]', 0) == nil"});
     EXPECT_TRUE(WidgetSettings::Instance().isScrollLocked);
     ExpectErrors({{"label.pivot = 9", "pivot"}});
 }

@@ -38,7 +38,8 @@ void BindScrolling(Binder& binder) {
         .Method<&ScrollView::RestrictWithinBounds>("RestrictWithinBounds")
         .Method<&ScrollView::ResetPosition>("ResetPosition");
 
-    binder.Class<ScrollDragger, Component>("ScrollDragger").Field<&ScrollDragger::scrollView>("scrollView");
+    binder.Class<ScrollDragger, Component>("ScrollDragger")
+        .Field<&ScrollDragger::scrollView>("scrollView");
 
     binder.Class<PanelSpring, Component>("PanelSpring")
         .Function<&PanelSpring::Begin>("Begin")

@@ -11,8 +11,11 @@ namespace tarnwick {
 
 namespace {
 
-void AnchorTo(Element& element, Ref<Element> target, std::optional<Vector4> margins, std::optional<Axes> axes) {
-    element.SetAnchor({.target = std::move(target), .margins = margins.value_or(Vector4()), .axes = axes.value_or(Axes::Both)});
+void AnchorTo(Element& element, Ref<Element> target, std::optional<Vector4> margins,
+              std::optional<Axes> axes) {
+    element.SetAnchor({.target = std::move(target),
+                       .margins = margins.value_or(Vector4()),
+                       .axes = axes.value_or(Axes::Both)});
 }
 
 void BindElements(Binder& binder) {
@@ -65,7 +68,9 @@ void BindLayout(Binder& binder) {
         .Field<&Arranger::sortsByName>("sortsByName")
         .Field<&Arranger::customSort>("customSort")
         .Method<&Arranger::Reposition>("Reposition");
-    binder.Class<Grid, Arranger>("Grid").Field<&Grid::cellSize>("cellSize").Field<&Grid::pivot>("pivot");
+    binder.Class<Grid, Arranger>("Grid")
+        .Field<&Grid::cellSize>("cellSize")
+        .Field<&Grid::pivot>("pivot");
     binder.Class<Table, Arranger>("Table").Field<&Table::spacing>("spacing");
 }
 

@@ -13,15 +13,18 @@ namespace tarnwick {
 namespace {
 
 /// Scripts know an emoji by its text sequence.
-std::optional<std::string> MatchEmoji(EmojiProvider& provider, std::string_view text, int offset, std::optional<int> length) {
+std::optional<std::string> MatchEmoji(EmojiProvider& provider, std::string_view text, int offset,
+                                      std::optional<int> length) {
     const std::u16string units = ToUtf16(text);
-    const EmojiSymbol* symbol = length ? provider.MatchEmoji(units, offset, *length) : provider.MatchEmoji(units, offset);
+    const EmojiSymbol* symbol =
+        length ? provider.MatchEmoji(units, offset, *length) : provider.MatchEmoji(units, offset);
     return symbol ? std::optional(ToUtf8(symbol->sequence)) : std::nullopt;
 }
 
 std::vector<std::string> GetAllEmojis(EmojiProvider& provider) {
     std::vector<std::string> sequences;
-    for (const EmojiVO& emoji : provider.GetAllEmojis()) sequences.push_back(ToUtf8(emoji.symbol.sequence));
+    for (const EmojiVO& emoji : provider.GetAllEmojis())
+        sequences.push_back(ToUtf8(emoji.symbol.sequence));
     return sequences;
 }
 
@@ -30,7 +33,10 @@ void BindEmoji(Binder& binder) {
     binder.Static("EmojiUtils").Function<&EmojiUtils::HasEmoji>("HasEmoji");
     binder.Class<EmojiProvider>("EmojiProvider")
         .Property<&EmojiProvider::MainTexture>("mainTexture")
-        .Method("HasEmojis", [](EmojiProvider& provider, std::string_view text) { return provider.HasEmojis(ToUtf16(text)); })
+        .Method("HasEmojis",
+                [](EmojiProvider& provider, std::string_view text) {
+                    return provider.HasEmojis(ToUtf16(text));
+                })
         .Method<&MatchEmoji>("MatchEmoji")
         .Method<&GetAllEmojis>("GetAllEmojis");
     binder.Class<DefaultEmojiProvider, EmojiProvider>("DefaultEmojiProvider")
@@ -69,7 +75,9 @@ void BindLabels(Binder& binder) {
         .Property<&Label::HasEmojis>("hasEmojis")
         .Field<&Label::emojiAlignment>("emojiAlignment")
         .Method<&Label::LinkAt>("LinkAt")
-        .Method("LinkUnderPointer", [](Label& label) { return label.LinkAt(PointerRouter::Instance().LastHit().point); });
+        .Method("LinkUnderPointer", [](Label& label) {
+            return label.LinkAt(PointerRouter::Instance().LastHit().point);
+        });
 }
 
 } // namespace tarnwick

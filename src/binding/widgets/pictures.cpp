@@ -13,15 +13,16 @@ void BindPictures(Binder& binder) {
     binder.Enum<Flip>("Flip");
     binder.Enum<ClickSound>("ClickSound");
 
-    binder.Class<Atlas, Component>("Atlas")
-        .Property<&Atlas::GetTexture>("texture")
-        .Method("HasSprite", [](Atlas& atlas, std::string_view name) { return atlas.Find(name) != nullptr; });
+    binder.Class<Atlas, Component>("Atlas").Property<&Atlas::GetTexture>("texture").Method(
+        "HasSprite",
+        [](Atlas& atlas, std::string_view name) { return atlas.Find(name) != nullptr; });
 
     binder.Class<PictureWidget, Widget>("PictureWidget")
         .Property<&PictureWidget::Type, &PictureWidget::SetType>("type")
         .Property<&PictureWidget::GetFlip, &PictureWidget::SetFlip>("flip")
         .Property<&PictureWidget::FillAmount, &PictureWidget::SetFillAmount>("fillAmount")
-        .Property<&PictureWidget::GetFillDirection, &PictureWidget::SetFillDirection>("fillDirection")
+        .Property<&PictureWidget::GetFillDirection, &PictureWidget::SetFillDirection>(
+            "fillDirection")
         .Property<&PictureWidget::IsFillInverted, &PictureWidget::SetFillInverted>("isFillInverted")
         .Property<&PictureWidget::GetMaterial, &PictureWidget::SetMaterial>("material");
 

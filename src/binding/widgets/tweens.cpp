@@ -12,8 +12,12 @@ template <class T>
 void BindValueTween(Binder& binder, const char* name) {
     using Type = decltype(T::from);
     binder.Class<T, Tween>(name)
-        .Property("from", [](T& tween) { return tween.from; }, [](T& tween, Type value) { tween.from = value; })
-        .Property("to", [](T& tween) { return tween.to; }, [](T& tween, Type value) { tween.to = value; });
+        .Property(
+            "from", [](T& tween) { return tween.from; },
+            [](T& tween, Type value) { tween.from = value; })
+        .Property(
+            "to", [](T& tween) { return tween.to; },
+            [](T& tween, Type value) { tween.to = value; });
 }
 
 } // namespace
@@ -34,7 +38,8 @@ void BindTweens(Binder& binder) {
         .Method<&Tween::PlayForward>("PlayForward")
         .Method<&Tween::PlayReverse>("PlayReverse")
         .Method<&Tween::ResetToBeginning>("ResetToBeginning")
-        .Method("Replay", [](Tween& tween, std::optional<bool> forward) { tween.Replay(forward.value_or(true)); })
+        .Method("Replay", [](Tween& tween,
+                             std::optional<bool> forward) { tween.Replay(forward.value_or(true)); })
         .Method<&OnFinished::Add>("AddOnFinished")
         .Method<&OnFinished::Set>("SetOnFinished");
     BindValueTween<TweenPosition>(binder, "TweenPosition");

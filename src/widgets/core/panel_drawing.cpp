@@ -19,6 +19,16 @@ Matrix4 OnWholePixels(Matrix4 localToWorld, const Camera& camera) {
     return localToWorld;
 }
 
+/// Cuts or extends the triangles of some quads to those of `quadCount`.
+std::vector<std::uint32_t> QuadIndices(std::vector<std::uint32_t> indices, std::size_t quadCount) {
+    constexpr std::size_t perQuad = std::size(quadIndices);
+    for (std::size_t quad = indices.size() / perQuad; quad < quadCount; ++quad) {
+        for (const std::uint32_t corner : quadIndices) indices.push_back(4 * quad + corner);
+    }
+    indices.resize(quadCount * perQuad);
+    return indices;
+}
+
 } // namespace
 
 void Panel::CollectWidgets() {
@@ -110,10 +120,12 @@ void Panel::FillMeshes() {
         if (!std::exchange(call.isStale, false)) continue;
         if (!call.mesh) call.mesh = Asset::Create<Mesh>();
         MeshData& mesh = call.mesh->Edit();
+        std::vector<std::uint32_t> indices = std::move(mesh.indices);
         mesh.Clear();
         for (; widget != drawOrder.end() && (*widget)->drawCall <= index; ++widget) {
             if ((*widget)->drawCall == index) (*widget)->AppendTo(mesh);
         }
+        mesh.indices = QuadIndices(std::move(indices), mesh.positions.size() / 4);
         ++WidgetStage::Instance().statistics.meshesFilled;
     }
 }

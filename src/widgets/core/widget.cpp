@@ -142,22 +142,30 @@ bool Widget::Refresh(const Node& panelNode) {
     }
 
     const float alpha = Clamp01(FinalAlpha());
-    return std::exchange(shownAlpha, alpha) != alpha || isReshaped || hasMoved;
+    if (std::exchange(shownAlpha, alpha) == alpha && !isReshaped && !hasMoved) return false;
+    PlaceVertices();
+    return true;
+}
+
+void Widget::PlaceVertices() {
+    positions.clear();
+    uvs.clear();
+    colors.clear();
+    if (!(shownAlpha > 0)) return;
+    for (const QuadList::Quad& quad : shape.Quads()) {
+        for (auto [position, uv, tint] : quad) {
+            tint.a = static_cast<std::uint8_t>(tint.a * shownAlpha + 0.5f);
+            positions.push_back(toPanel[0] * position.x + toPanel[1] * position.y + toPanel[3]);
+            uvs.push_back(uv);
+            colors.push_back(tint);
+        }
+    }
 }
 
 void Widget::AppendTo(MeshData& mesh) const {
-    if (!(shownAlpha > 0)) return;
-    for (const QuadList::Quad& quad : shape.Quads()) {
-        const auto first = static_cast<std::uint32_t>(mesh.positions.size());
-        for (const std::uint32_t index : quadIndices) mesh.indices.push_back(first + index);
-        for (auto [position, uv, tint] : quad) {
-            tint.a = static_cast<std::uint8_t>(tint.a * shownAlpha + 0.5f);
-            mesh.positions.push_back(toPanel[0] * position.x + toPanel[1] * position.y +
-                                     toPanel[3]);
-            mesh.uvs.push_back(uv);
-            mesh.colors.push_back(tint);
-        }
-    }
+    mesh.positions.insert(mesh.positions.end(), positions.begin(), positions.end());
+    mesh.uvs.insert(mesh.uvs.end(), uvs.begin(), uvs.end());
+    mesh.colors.insert(mesh.colors.end(), colors.begin(), colors.end());
 }
 
 } // namespace tarnwick

@@ -109,6 +109,9 @@ private:
 
     /// True when what it draws has changed.
     bool Refresh(const Node& panelNode);
+    void PlaceVertices();
+
+    /// Its vertices alone: the triangles are the same for all quads.
     void AppendTo(MeshData& mesh) const;
 
     std::optional<Vector2> size;
@@ -130,6 +133,11 @@ private:
     Paint paint;
     QuadList shape;
     Matrix4 toPanel;
+
+    // The shape in the panel's space, ready to be copied when a neighbour has changed.
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uvs;
+    std::vector<Color32> colors;
 };
 
 } // namespace tarnwick

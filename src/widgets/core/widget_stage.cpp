@@ -3,6 +3,7 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/render/assets/shader.h"
 #include "engine/scene/node.h"
+#include "engine/text/font.h"
 #include "widgets/core/panel.h"
 
 namespace tarnwick {
@@ -20,6 +21,8 @@ int LevelOf(const Node& node) {
 
 WidgetStage::WidgetStage()
     : frame(FrameLoop::Instance().On(FramePhase::Geometry, [this] { Update(); })) {
+    fontWatch =
+        FontEvents::Instance().textureRebuilt.Connect([this](Font&) { hasRebuiltFont = true; });
     StartDrawing();
 }
 
@@ -29,9 +32,9 @@ void WidgetStage::Update() {
     for (Panel* panel : panels) panel->CollectWidgets();
 
     // A font that starts afresh under one label takes the glyphs of those that were built before.
-    const std::int64_t builtBefore = statistics.shapesBuilt;
+    hasRebuiltFont = false;
     for (Panel* panel : panels) panel->RefreshWidgets();
-    if (statistics.shapesBuilt != builtBefore) {
+    if (hasRebuiltFont) {
         for (Panel* panel : panels) panel->RefreshWidgets();
     }
 

@@ -41,7 +41,9 @@ private:
 
     std::vector<Panel*> panels; ///< The lowest first.
     bool isOrderStale = false;
+    bool hasRebuiltFont = false;
     Subscription frame;
+    Subscription fontWatch;
 };
 
 /// Whether a walk of the scene, depth first, comes to `a` before `b`.

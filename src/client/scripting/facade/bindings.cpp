@@ -2,6 +2,7 @@
 
 #include "binding/binder/binder.h"
 #include "binding/engine/bindings.h"
+#include "binding/widgets/bindings.h"
 #include "client/core/bindings.h"
 #include "client/fx/bindings.h"
 #include "client/resources/bindings.h"
@@ -10,6 +11,7 @@ namespace tarnwick {
 
 void BindEverything(Binder& binder) {
     BindEngine(binder);
+    BindWidgets(binder);
     BindCore(binder);
     BindResources(binder);
     BindFx(binder);
