@@ -6,6 +6,8 @@ void BindEngine(Binder& binder) {
     BindValueTypes(binder);
     BindScene(binder);
     BindApplication(binder);
+    BindAudio(binder);
+    BindMotion(binder);
     BindDevice(binder);
     BindRenderAssets(binder);
     BindRendering(binder);

@@ -11,6 +11,8 @@ void BindEngine(Binder& binder);
 void BindValueTypes(Binder& binder);
 void BindScene(Binder& binder);
 void BindApplication(Binder& binder);
+void BindAudio(Binder& binder);
+void BindMotion(Binder& binder);
 void BindDevice(Binder& binder);
 void BindRenderAssets(Binder& binder);
 void BindRendering(Binder& binder);

@@ -35,19 +35,6 @@ constexpr char spriteText[] = R"(
 void main() { fragColor = texture(_MainTex, uv) * color * _Color; }
 )";
 
-constexpr char additiveText[] = R"(
-#shader Particles/Additive
-#queue Transparent
-#property _Color #FFFFFF
-#property _MainTex Textures/White
-#pass
-#blend Add
-#depth Test
-#cull Off
-#fragment
-void main() { fragColor = texture(_MainTex, uv) * color * _Color; }
-)";
-
 // Warm sunlight that wraps a little around edges, over a cool sky and a dim bounce from below.
 constexpr char litText[] = R"(
 #shader Lit/VertexColor
@@ -83,7 +70,6 @@ const ProvidedAsset provided[] = {
     {"Shaders/Unlit/Color", MakeShader<colorText>},
     {"Shaders/Unlit/Texture", MakeShader<textureText>},
     {"Shaders/Unlit/Sprite", MakeShader<spriteText>},
-    {"Shaders/Particles/Additive", MakeShader<additiveText>},
     {"Shaders/Lit/VertexColor", MakeShader<litText>},
     {"Materials/Copy", MakeMaterial<Shaders::texture>},
     {"Materials/Sprite", MakeMaterial<Shaders::sprite>},
