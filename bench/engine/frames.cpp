@@ -1,7 +1,7 @@
-#include "harness/drawing.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "harness/drawing.h"
 
 namespace tarnwick {
 namespace {

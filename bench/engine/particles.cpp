@@ -44,7 +44,8 @@ void TimeBareLoop(benchmark::State& state) {
         Stage stage;
         const ParticleSystem& cloud = MakeCloud();
         stage.RunFrames();
-        for (const auto& particle : cloud.Particles()) centers.push_back(middle + Vector2(particle.position));
+        for (const auto& particle : cloud.Particles())
+            centers.push_back(middle + Vector2(particle.position));
         dot = AssetLibrary::Instance().LoadBuiltin<Texture>("Textures/Dot")->ReadPixels();
     }
     TimeBareQuads(state, dot, particleCount, [&](std::span<Vertex> vertices, int) {

@@ -108,7 +108,8 @@ void TimeBareQuads(benchmark::State& state, const Image& texture, int quadCount,
     std::vector<Vertex> vertices(quadCount * 4);
     TimeFrames(state, [&](int frame) {
         fill(vertices, frame);
-        glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(),
+                     GL_STREAM_DRAW);
         glClear(GL_COLOR_BUFFER_BIT);
         glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_INT, nullptr);
     });

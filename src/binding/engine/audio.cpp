@@ -14,7 +14,8 @@ void BindAudio(Binder& binder) {
         .Field<&AudioSource::spatialBlend>("spatialBlend")
         .Field<&AudioSource::priority>("priority")
         .Property<&AudioSource::IsPlaying>("isPlaying")
-        .Method("Play", [](AudioSource& source, std::optional<float> delay) { source.Play(delay.value_or(0)); })
+        .Method("Play", [](AudioSource& source,
+                           std::optional<float> delay) { source.Play(delay.value_or(0)); })
         .Method<&AudioSource::Stop>("Stop")
         .Method<&AudioSource::Pause>("Pause")
         .Method<&AudioSource::Resume>("Resume");

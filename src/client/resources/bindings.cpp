@@ -12,6 +12,7 @@
 #include "engine/device/preferences.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "widgets/sprites/atlas.h"
 
 namespace tarnwick {
 
@@ -33,6 +34,7 @@ void BindLoading(Binder& binder) {
                   })
         .Function<&ResourceManager::GetResourceGO>("GetResourceGO")
         .Function<&ResourceManager::GetABResource>("GetABResource")
+        .Function<&ResourceManager::GetAtlas>("GetAtlas")
         .Function("GetSprite", [](Text package, Text name) {
             return ResourceManager::Instance().GetSprite(package, name);
         });

@@ -25,7 +25,8 @@ void Skeleton::ForEachPicture(Visit visit) const {
         const Matrix4 toWorld = GetNode().LocalToWorld() * bones[slot.boneIndex].toSkeleton;
         Vector3 corners[4];
         for (int k = 0; k < 4; ++k) {
-            corners[k] = MultiplyPoint(toWorld, {(quadCorners[k] - slot.pivot) * picture.Size(), 0});
+            corners[k] =
+                MultiplyPoint(toWorld, {(quadCorners[k] - slot.pivot) * picture.Size(), 0});
         }
         visit(picture, color, corners);
     }
@@ -35,12 +36,14 @@ void Skeleton::SetAnimation(int track, std::string_view name, bool loop) {
     const auto& animations = data->animations;
     const auto found = std::ranges::find(animations, name, &SkeletonData::Animation::name);
     if (found == animations.end()) throw Error("{} has no animation \"{}\"", data->Name(), name);
-    tracks.insert_or_assign(track, Track{static_cast<std::size_t>(found - animations.begin()), loop});
+    tracks.insert_or_assign(track,
+                            Track{static_cast<std::size_t>(found - animations.begin()), loop});
 }
 
 std::vector<std::string> Skeleton::AnimationNames() const {
     std::vector<std::string> names;
-    for (const SkeletonData::Animation& animation : data->animations) names.push_back(animation.name);
+    for (const SkeletonData::Animation& animation : data->animations)
+        names.push_back(animation.name);
     return names;
 }
 
@@ -82,21 +85,25 @@ void Skeleton::Pose() {
     slots.assign(data->slots.size(), {});
     for (auto& [number, track] : tracks) {
         const SkeletonData::Animation& animation = data->animations[track.animation];
-        if (const float length = animation.Length(); track.loop && length > 0) track.time = std::fmod(track.time, length);
+        if (const float length = animation.Length(); track.loop && length > 0)
+            track.time = std::fmod(track.time, length);
         for (const SkeletonData::Channel& channel : animation.channels) Apply(channel, track.time);
     }
 
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const SkeletonData::Bone& rest = data->bones[i];
         BonePose& bone = bones[i];
-        bone.toSkeleton = Compose({rest.position + bone.offset, 0}, FromEuler({0, 0, rest.rotation + bone.turn}), {bone.scale, 1});
-        if (rest.parentIndex >= 0) bone.toSkeleton = bones[rest.parentIndex].toSkeleton * bone.toSkeleton;
+        bone.toSkeleton = Compose({rest.position + bone.offset, 0},
+                                  FromEuler({0, 0, rest.rotation + bone.turn}), {bone.scale, 1});
+        if (rest.parentIndex >= 0)
+            bone.toSkeleton = bones[rest.parentIndex].toSkeleton * bone.toSkeleton;
     }
 }
 
 void Skeleton::Apply(const SkeletonData::Channel& channel, float time) {
     using enum SkeletonData::Property;
-    const Vector4 value = channel.keys.Evaluate(time, channel.property == Picture ? Curve::Ease::Step : channel.ease);
+    const Vector4 value =
+        channel.keys.Evaluate(time, channel.property == Picture ? Curve::Ease::Step : channel.ease);
     switch (const int i = channel.targetIndex; channel.property) {
         case Position: bones[i].offset = value; break;
         case Rotation: bones[i].turn = value.x; break;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <map>
+
 #include "engine/animation/skeleton_data.h"
 #include "engine/render/renderers/renderer.h"
 
 namespace tarnwick {
 
-/// Draws a `SkeletonData` in its node's x and y, a unit to the pixel, and plays its animations. Each
-/// track plays one; where two drive the same thing, the track with the greater number holds.
+/// Draws a `SkeletonData` in its node's x and y, a unit to the pixel, and plays its animations.
+/// Each track plays one; where two drive the same thing, the track with the greater number holds.
 class Skeleton final : public Renderer {
 public:
     /// From its start. One that does not loop keeps its last pose. Throws for an unknown name.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "base/color.h"
 #include "engine/animation/curve.h"
 #include "engine/assets/asset.h"
@@ -35,7 +36,8 @@ public:
         int boneIndex = -1;
     };
 
-    /// Position and rotation are added to a bone's own. `Picture` is an index into a slot's pictures.
+    /// Position and rotation are added to a bone's own. `Picture` is an index into a slot's
+    /// pictures.
     enum class Property { Position, Rotation, Scale, Color, Picture };
 
     struct Channel {

@@ -48,7 +48,8 @@ void NavAgent::Face(Vector3 direction, float deltaTime) {
     direction = Normalized({direction.x, 0, direction.z});
     const float angle = AngleBetween(GetNode().Forward(), direction);
     if (angle == 0) return;
-    GetNode().SetRotation(glm::slerp(GetNode().Rotation(), LookRotation(direction), Clamp01(turnSpeed * deltaTime / angle)));
+    GetNode().SetRotation(glm::slerp(GetNode().Rotation(), LookRotation(direction),
+                                     Clamp01(turnSpeed * deltaTime / angle)));
 }
 
 } // namespace tarnwick

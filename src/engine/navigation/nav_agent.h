@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "base/maths.h"
 #include "engine/animation/animated.h"
 

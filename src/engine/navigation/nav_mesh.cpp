@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
 #include <recastnavigation/DetourNavMeshQuery.h>
+
 #include "base/error.h"
 #include "base/log.h"
 #include "base/single.h"
@@ -44,7 +45,9 @@ struct NavMesh::Ground {
         Vector3 point;
     };
 
-    explicit Ground(NavMeshData built) : mesh(std::move(built)) { query.init(mesh.get(), maxSearchNodes); }
+    explicit Ground(NavMeshData built) : mesh(std::move(built)) {
+        query.init(mesh.get(), maxSearchNodes);
+    }
 
     std::optional<Place> Nearest(Vector3 point, float maxDistance) const {
         const Vector3 reach(maxDistance);
@@ -93,11 +96,14 @@ std::vector<Vector3> NavMesh::FindPath(Vector3 from, Vector3 to) {
 
     dtPolyRef polygons[maxPathLength];
     int polygonCount = 0;
-    ground->query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &ground->filter, polygons, &polygonCount, maxPathLength);
+    ground->query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x,
+                           &ground->filter, polygons, &polygonCount, maxPathLength);
 
     std::vector<Vector3> corners(maxPathLength);
     int cornerCount = 0;
-    ground->query.findStraightPath(&start->point.x, &end->point.x, polygons, polygonCount, &corners[0].x, nullptr, nullptr, &cornerCount, maxPathLength, DT_STRAIGHTPATH_ALL_CROSSINGS);
+    ground->query.findStraightPath(&start->point.x, &end->point.x, polygons, polygonCount,
+                                   &corners[0].x, nullptr, nullptr, &cornerCount, maxPathLength,
+                                   DT_STRAIGHTPATH_ALL_CROSSINGS);
     corners.resize(cornerCount);
     return corners;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/navigation/nav_mesh_builder.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
 
-/// Where agents can walk on the meshes of its object and those below it. It is measured once, when it is
-/// first asked, so they must stand still from then on.
+/// Where agents can walk on the meshes of its object and those below it. It is measured once, when
+/// it is first asked, so they must stand still from then on.
 class NavMesh final : public Component {
 public:
     NavMesh();
@@ -21,8 +22,8 @@ public:
 
     std::optional<Vector3> Sample(Vector3 point, float maxDistance);
 
-    /// The corners of the shortest way, or of the one that gets nearest. Empty when either end is far
-    /// from the ground.
+    /// The corners of the shortest way, or of the one that gets nearest. Empty when either end is
+    /// far from the ground.
     std::vector<Vector3> FindPath(Vector3 from, Vector3 to);
 
     void Declare(Fields& fields) override;

@@ -1,9 +1,11 @@
 #include "engine/navigation/nav_mesh_builder.h"
 
 #include <numeric>
+
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
+
 #include "base/error.h"
 #include "engine/object/fields.h"
 
@@ -51,32 +53,41 @@ void Builder::Rasterize(const std::vector<Vector3>& corners) {
     for (const Vector3& corner : corners) bounds.Include(corner);
     bounds.max.y += settings.agentHeight;
     const Vector3 cells = glm::ceil(bounds.Size() / settings.cellSize);
-    Require(cells.x >= 1 && cells.z >= 1 && cells.x * cells.z <= maxCells, "the cell size does not suit the ground");
+    Require(cells.x >= 1 && cells.z >= 1 && cells.x * cells.z <= maxCells,
+            "the cell size does not suit the ground");
 
     const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
-    Require(rcCreateHeightfield(&context, *solid, cells.x, cells.z, &bounds.min.x, &bounds.max.x, settings.cellSize, cellHeight), "no memory");
+    Require(rcCreateHeightfield(&context, *solid, cells.x, cells.z, &bounds.min.x, &bounds.max.x,
+                                settings.cellSize, cellHeight),
+            "no memory");
 
     const int cornerCount = static_cast<int>(corners.size());
     std::vector<int> indices(cornerCount);
     std::iota(indices.begin(), indices.end(), 0);
     std::vector<unsigned char> areas(cornerCount / 3);
-    rcMarkWalkableTriangles(&context, settings.maxSlope, &corners[0].x, cornerCount, indices.data(), cornerCount / 3, areas.data());
-    Require(rcRasterizeTriangles(&context, &corners[0].x, areas.data(), cornerCount / 3, *solid, climbCells), "no memory");
+    rcMarkWalkableTriangles(&context, settings.maxSlope, &corners[0].x, cornerCount, indices.data(),
+                            cornerCount / 3, areas.data());
+    Require(rcRasterizeTriangles(&context, &corners[0].x, areas.data(), cornerCount / 3, *solid,
+                                 climbCells),
+            "no memory");
 
     rcFilterLowHangingWalkableObstacles(&context, climbCells, *solid);
     rcFilterLedgeSpans(&context, heightCells, climbCells, *solid);
     rcFilterWalkableLowHeightSpans(&context, heightCells, *solid);
-    Require(rcBuildCompactHeightfield(&context, heightCells, climbCells, *solid, *ground), "no memory");
+    Require(rcBuildCompactHeightfield(&context, heightCells, climbCells, *solid, *ground),
+            "no memory");
 }
 
 void Builder::TracePolygons() {
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
-    Require(rcErodeWalkableArea(&context, CeilToInt(settings.agentRadius / settings.cellSize), *ground) &&
+    Require(rcErodeWalkableArea(&context, CeilToInt(settings.agentRadius / settings.cellSize),
+                                *ground) &&
                 rcBuildDistanceField(&context, *ground) &&
                 rcBuildRegions(&context, *ground, 0, minRegionCells, mergedRegionCells) &&
                 rcBuildContours(&context, *ground, maxEdgeErrorCells, 0, *contours) &&
                 rcBuildPolyMesh(&context, *contours, cornersPerPolygon, *polygons) &&
-                rcBuildPolyMeshDetail(&context, *polygons, *ground, detailSampleCells * settings.cellSize, cellHeight, *detail),
+                rcBuildPolyMeshDetail(&context, *polygons, *ground,
+                                      detailSampleCells * settings.cellSize, cellHeight, *detail),
             "the ground is too intricate");
     Require(polygons->npolys > 0, "there is nowhere to walk");
     std::fill_n(polygons->flags, polygons->npolys, 1);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "base/maths.h"
 
 class dtNavMesh;
@@ -23,7 +24,8 @@ struct NavMeshSettings {
 
 using NavMeshData = std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)>;
 
-/// The ground that can be walked among these triangles, three corners each. Throws when there is none.
+/// The ground that can be walked among these triangles, three corners each. Throws when there is
+/// none.
 NavMeshData BuildNavMesh(const std::vector<Vector3>& corners, const NavMeshSettings& settings);
 
 } // namespace tarnwick

@@ -13,8 +13,8 @@ namespace {
 
 const Registration<ParticleRenderer> registration;
 
-/// Colour and size at even steps of a particle's life, so that a particle costs a look-up and not two
-/// curves.
+/// Colour and size at even steps of a particle's life, so that a particle costs a look-up and not
+/// two curves.
 class LifeTable {
 public:
     struct Look {
@@ -29,8 +29,10 @@ public:
         const float halfScale = system.SizeScale() / 2;
         for (int step = 0; step < steps; ++step) {
             const float life = step / (steps - 1.0f);
-            looks[step] = {(system.startColor * Color::FromVector(factor(system.colorOverLife, life))).ToBytes(),
-                           factor(system.sizeOverLife, life).x * halfScale};
+            looks[step] = {
+                (system.startColor * Color::FromVector(factor(system.colorOverLife, life)))
+                    .ToBytes(),
+                factor(system.sizeOverLife, life).x * halfScale};
         }
     }
 
@@ -48,8 +50,10 @@ Bounds ParticleRenderer::GetBounds() const {
     Bounds bounds{GetNode().Position(), GetNode().Position()};
     if (!system) return bounds;
     const Matrix4 toWorld = system->ParticlesToWorld();
-    for (const auto& particle : system->Particles()) bounds.Include(MultiplyPoint(toWorld, particle.position));
-    return Bounds::FromCenter(bounds.Center(), bounds.Size() + system->startSize.max * system->SizeScale());
+    for (const auto& particle : system->Particles())
+        bounds.Include(MultiplyPoint(toWorld, particle.position));
+    return Bounds::FromCenter(bounds.Center(),
+                              bounds.Size() + system->startSize.max * system->SizeScale());
 }
 
 void ParticleRenderer::Declare(Fields& fields) {
@@ -61,19 +65,22 @@ void ParticleRenderer::Declare(Fields& fields) {
 
 void ParticleRenderer::OnCreate() {
     system = Owner().GetComponent<ParticleSystem>();
-    if (!SharedMaterial()) SetSharedMaterial(AssetLibrary::Instance().LoadBuiltin<Material>("Materials/Particle"));
+    if (!SharedMaterial())
+        SetSharedMaterial(AssetLibrary::Instance().LoadBuiltin<Material>("Materials/Particle"));
 }
 
 void ParticleRenderer::Draw(DrawList& list) {
     if (!system || system->Particles().empty()) return;
 
     const Quaternion view = list.GetCamera().GetNode().Rotation();
-    const Vector3 viewRight = view * Axis::right, viewUp = view * Axis::up, viewForward = view * Axis::forward;
+    const Vector3 viewRight = view * Axis::right, viewUp = view * Axis::up,
+                  viewForward = view * Axis::forward;
     const Matrix4 toWorld = system->ParticlesToWorld();
     const LifeTable table(*system);
     const auto particles = system->Particles();
 
-    Vertex* quad = list.AddQuads(MakeItem(GetNode().Position()), static_cast<int>(particles.size())).data();
+    Vertex* quad =
+        list.AddQuads(MakeItem(GetNode().Position()), static_cast<int>(particles.size())).data();
     for (const ParticleSystem::Particle& particle : particles) {
         const auto& [color, halfScale] = table.At(particle.life);
         const float halfSize = particle.size * halfScale;

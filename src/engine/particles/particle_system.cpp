@@ -115,7 +115,8 @@ void ParticleSystem::MoveParticles(float seconds) {
 void ParticleSystem::RunEmission(float seconds) {
     const float cycle = std::max(duration, minSeconds);
     float from = std::exchange(cycleTime, cycleTime + seconds);
-    for (; cycleTime >= cycle && loop; cycleTime -= cycle) EmitBetween(std::exchange(from, 0), cycle);
+    for (; cycleTime >= cycle && loop; cycleTime -= cycle)
+        EmitBetween(std::exchange(from, 0), cycle);
     EmitBetween(from, std::min(cycleTime, cycle));
     hasRunOut = cycleTime >= cycle;
     isEmitting = !hasRunOut;
@@ -139,10 +140,12 @@ void ParticleSystem::Emit(int count) {
     while (count-- > 0) {
         Vector3 direction = DirectionWithin(shape == Shape::Cone ? coneAngle : 180);
         if (shape == Shape::Circle) direction = Normalized({direction.x, direction.z, 0});
-        const Vector3 outward = shape == Shape::Cone ? Normalized({direction.x, 0, direction.z}) : direction;
+        const Vector3 outward =
+            shape == Shape::Cone ? Normalized({direction.x, 0, direction.z}) : direction;
 
         Particle& particle = particles.emplace_back();
-        particle.position = MultiplyPoint(toParticles, outward * Random::Instance().Range(0, radius));
+        particle.position =
+            MultiplyPoint(toParticles, outward * Random::Instance().Range(0, radius));
         particle.velocity = MultiplyVector(toParticles, direction * startSpeed.Draw());
         particle.lifePerSecond = 1 / std::max(startLifetime.Draw(), minSeconds);
         particle.size = startSize.Draw();

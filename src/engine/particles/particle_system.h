@@ -2,6 +2,7 @@
 
 #include <span>
 #include <vector>
+
 #include "base/color.h"
 #include "engine/animation/animated.h"
 #include "engine/animation/curve.h"
@@ -30,10 +31,12 @@ void ReadValue(const JsonValue& json, RandomRange& range);
 /// Deactivating it ends them.
 class ParticleSystem final : public Animated {
 public:
-    /// Where particles begin and which way they fly. A cone opens along y, a circle lies in x and y.
+    /// Where particles begin and which way they fly. A cone opens along y, a circle lies in x and
+    /// y.
     enum class Shape { Cone, Sphere, Circle };
 
-    /// Whether sizes and distances follow the scale of its own node alone, or of those above it too.
+    /// Whether sizes and distances follow the scale of its own node alone, or of those above it
+    /// too.
     enum class Scaling { Local, Hierarchy };
 
     struct Burst {

@@ -1,6 +1,6 @@
-#include "fmt/core.h"
 #include "engine/assets/asset_library.h"
 #include "engine/render/assets/material.h"
+#include "fmt/core.h"
 
 namespace tarnwick {
 
@@ -38,7 +38,8 @@ Ref<Asset> MakeDot() {
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const float distance = glm::length((Vector2(x, y) + 0.5f) / (side / 2.0f) - 1.0f);
-            image.At(x, y) = Color::white.WithAlpha(1 - glm::smoothstep(0.35f, 1.0f, distance)).ToBytes();
+            image.At(x, y) =
+                Color::white.WithAlpha(1 - glm::smoothstep(0.35f, 1.0f, distance)).ToBytes();
         }
     }
     return Asset::Create<Texture>(image);
@@ -48,7 +49,8 @@ const ProvidedAsset provided[] = {
     {"Textures/Dot", MakeDot},
     {"Shaders/Particles/Blended", [] { return MakeShader("Blended", "Alpha"); }},
     {"Shaders/Particles/Additive", [] { return MakeShader("Additive", "Add"); }},
-    {"Materials/Particle", []() -> Ref<Asset> { return Material::FromShader("Particles/Blended"); }},
+    {"Materials/Particle",
+     []() -> Ref<Asset> { return Material::FromShader("Particles/Blended"); }},
 };
 
 } // namespace

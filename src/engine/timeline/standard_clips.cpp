@@ -35,10 +35,12 @@ class ActivationClip final : public TimelineClip {
     Ref<SceneObject> target;
 };
 
-/// Poses its target by an animation, at the timeline's time, and leaves it in the pose of the clip's end.
+/// Poses its target by an animation, at the timeline's time, and leaves it in the pose of the
+/// clip's end.
 class KeyframeClip final : public TimelineClip {
     struct Behaviour final : TimelineBehaviour {
-        Behaviour(KeyframeClip& settings, TimelineDirector& director) : settings(settings), director(director) {}
+        Behaviour(KeyframeClip& settings, TimelineDirector& director)
+            : settings(settings), director(director) {}
 
         void ProcessFrame(float) override { Pose(director->Time() - settings->start); }
 
@@ -48,7 +50,8 @@ class KeyframeClip final : public TimelineClip {
 
         void Pose(double time) const {
             const Ref<AnimationClip>& clip = settings->clip;
-            if (clip && settings->target) clip->Apply(*settings->target, clip->Wrap(static_cast<float>(time)));
+            if (clip && settings->target)
+                clip->Apply(*settings->target, clip->Wrap(static_cast<float>(time)));
         }
 
         Ref<KeyframeClip> settings;

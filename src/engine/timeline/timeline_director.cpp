@@ -24,12 +24,14 @@ void TimelineDirector::Play() {
     Stop();
     const auto run = std::make_shared<Graph>();
     for (const Ref<TimelineTrack>& track : Owner().GetComponentsInTree<TimelineTrack>()) {
-        const std::vector<Ref<TimelineClip>> clips = track->Owner().GetComponentsInTree<TimelineClip>();
+        const std::vector<Ref<TimelineClip>> clips =
+            track->Owner().GetComponentsInTree<TimelineClip>();
         TrackRun& trackRun = run->emplace_back();
         trackRun.mixer = track->CreateMixer(clips);
         trackRun.binding = track->binding;
         for (const Ref<TimelineClip>& clip : clips) {
-            trackRun.inputs.push_back({clip->CreateBehaviour(*this), clip->start, clip->start + clip->duration});
+            trackRun.inputs.push_back(
+                {clip->CreateBehaviour(*this), clip->start, clip->start + clip->duration});
         }
     }
     graph = run;
@@ -67,7 +69,9 @@ void TimelineDirector::Advance(float deltaTime) {
     MoveTime(deltaTime);
 
     // A clip ends before the next begins, since the two may use the same view.
-    const auto isInside = [now = time](const TimelineInput& input) { return now >= input.start && now < input.end; };
+    const auto isInside = [now = time](const TimelineInput& input) {
+        return now >= input.start && now < input.end;
+    };
     ForEachInput(run, [&](TimelineInput& input) {
         if (!isInside(input) && std::exchange(input.isPlaying, false)) input.behaviour->OnStop();
     });

@@ -5,8 +5,8 @@
 
 namespace tarnwick {
 
-/// Plays the tracks below its object, in game time, to the end of the last clip. However long a frame
-/// is, no clip is leapt over.
+/// Plays the tracks below its object, in game time, to the end of the last clip. However long a
+/// frame is, no clip is leapt over.
 class TimelineDirector final : public Animated {
 public:
     /// From the start, with new behaviours.

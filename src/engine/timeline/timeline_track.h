@@ -3,14 +3,15 @@
 #include <memory>
 #include <span>
 #include <vector>
+
 #include "engine/scene/component.h"
 
 namespace tarnwick {
 
 class TimelineDirector;
 
-/// What a clip does in one run of a timeline. Its calls may set the director's time, stop the director
-/// and destroy it.
+/// What a clip does in one run of a timeline. Its calls may set the director's time, stop the
+/// director and destroy it.
 class TimelineBehaviour {
 public:
     virtual ~TimelineBehaviour() = default;
@@ -52,14 +53,16 @@ struct TimelineInput {
 class TimelineMixer {
 public:
     virtual ~TimelineMixer() = default;
-    virtual void ProcessFrame(std::span<const TimelineInput> inputs, const Ref<SceneObject>& binding) = 0;
+    virtual void ProcessFrame(std::span<const TimelineInput> inputs,
+                              const Ref<SceneObject>& binding) = 0;
 };
 
 /// A row of clips. It lies below the director's object.
 class TimelineTrack : public Component {
 public:
     /// Null for a track whose clips act on their own.
-    virtual std::unique_ptr<TimelineMixer> CreateMixer(std::span<const Ref<TimelineClip>> /*clips*/) {
+    virtual std::unique_ptr<TimelineMixer> CreateMixer(
+        std::span<const Ref<TimelineClip>> /*clips*/) {
         return nullptr;
     }
 

@@ -11,7 +11,8 @@ namespace {
 using Navigation = EngineFixture;
 
 TEST_F(Navigation, AgentWalksAroundAWall) {
-    const Ref<Bundle> bundle = OpenBundle("B", {{"Yard.json", R"({"type": "Template", "components": {"NavMesh": {}}, "children": [
+    const Ref<Bundle> bundle = OpenBundle(
+        "B", {{"Yard.json", R"({"type": "Template", "components": {"NavMesh": {}}, "children": [
         {"scale": 2, "components": {"MeshFilter": {"mesh": "Meshes/Plane"}}},
         {"scale": [1, 3, 10], "components": {"MeshFilter": {"mesh": "Meshes/Cube"}}}]})"}});
     SceneObject::Instantiate(*bundle->Load<SceneObject>("Yard"));

@@ -1,6 +1,6 @@
-#include "engine/timeline/timeline_director.h"
 #include "engine/assets/bundle.h"
 #include "engine/scene/scene_object.h"
+#include "engine/timeline/timeline_director.h"
 #include "support/engine/engine_fixture.h"
 
 namespace tarnwick {
@@ -30,7 +30,8 @@ TEST_F(Timelines, NoClipIsLeaptOverAndOneMayDestroyTheDirector) {
     object->AddComponent<TimelineDirector>();
     object->AddComponent<TimelineTrack>();
     std::string calls;
-    for (const auto& [name, start, duration] : {std::tuple{"b", 0.105, 0.001}, {"a", 0.0, 0.105}, {"c", 0.2, 1.0}, {"d", 0.2, 1.0}}) {
+    for (const auto& [name, start, duration] :
+         {std::tuple{"b", 0.105, 0.001}, {"a", 0.0, 0.105}, {"c", 0.2, 1.0}, {"d", 0.2, 1.0}}) {
         ScriptedClip& clip = *object->AddComponent<ScriptedClip>();
         clip.displayName = name;
         clip.start = start;
@@ -45,9 +46,12 @@ TEST_F(Timelines, NoClipIsLeaptOverAndOneMayDestroyTheDirector) {
 }
 
 TEST_F(Timelines, ContentActivatesAndPosesObjects) {
-    const Ref<Bundle> bundle = OpenBundle("B", {
-        {"Rise.json", R"({"type": "AnimationClip", "tracks": [{"property": "position", "keys": [[0, 0], [1, 10]]}]})"},
-        {"Show.json", R"({"type": "Template", "components": {"TimelineDirector": {}}, "children": [{"name": "Actor"},
+    const Ref<Bundle> bundle = OpenBundle(
+        "B",
+        {{"Rise.json",
+          R"({"type": "AnimationClip", "tracks": [{"property": "position", "keys": [[0, 0], [1, 10]]}]})"},
+         {"Show.json",
+          R"({"type": "Template", "components": {"TimelineDirector": {}}, "children": [{"name": "Actor"},
             {"components": {"TimelineTrack": {}, "ActivationClip": {"start": 0.5, "target": "/Actor"},
                             "KeyframeClip": {"start": 0.5, "clip": "Rise", "target": "/Actor"}}}]})"}});
     const Ref<SceneObject> show = SceneObject::Instantiate(*bundle->Load<SceneObject>("Show"));

@@ -18,6 +18,7 @@ void ReloadChangedResources() {
     LoadManager& queue = LoadManager::Instance();
     LoadManager::Ids changed = std::exchange(queue.ReloadHotRes, {});
     LuaManager::Instance().Init();
+    ResourceManager::Instance().ClearAtlas();
     if (changed.empty()) return Reconnect();
 
     // The views' templates refer to the other bundles.

@@ -10,6 +10,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
+#include "widgets/sprites/atlas.h"
 
 namespace tarnwick {
 
@@ -121,6 +122,17 @@ Ref<Object> ResourceManager::GetAsset(std::string_view package, std::string_view
                                       const WantedType& wanted) const {
     const Ref<Bundle> bundle = GetBundle(package);
     return bundle ? bundle->Load(id, wanted) : GetResource(package, id);
+}
+
+Ref<Atlas> ResourceManager::GetAtlas(const std::string& package, const std::string& id) {
+    const Ref<Atlas>& wanted = atlasDic[package + "_" + id];
+    const Ref<Bundle> bundle = GetBundle(package);
+    if (wanted || !bundle) return wanted;
+    for (const Ref<SceneObject>& original : bundle->LoadAll<SceneObject>()) {
+        const Ref<Atlas> atlas = original->GetComponent<Atlas>();
+        if (atlas) atlasDic[package + "_" + original->Name()] = atlas;
+    }
+    return wanted;
 }
 
 Ref<Sprite> ResourceManager::GetSprite(std::string_view package, std::string_view name,

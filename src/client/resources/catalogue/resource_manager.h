@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class Atlas;
 class SceneObject;
 
 /// The catalogue, and all that has been loaded through it. Nothing is counted: content stays until
@@ -65,6 +66,14 @@ public:
         return GetAsset(package, id, WantedType::Of<T>()).template As<T>();
     }
 
+    /// The widget atlas of the template `id` in an open bundle. All of a bundle's atlases are
+    /// cached when the first is asked for.
+    Ref<Atlas> GetAtlas(const std::string& package, const std::string& id);
+    void RemoveAtlas(const std::string& package, const std::string& id) {
+        atlasDic.erase(package + "_" + id);
+    }
+    void ClearAtlas() { atlasDic.clear(); }
+
     /// See `SpriteAtlas::GetSprite`.
     Ref<Sprite> GetSprite(std::string_view package, std::string_view name,
                           std::optional<Vector2> pivot = std::nullopt,
@@ -105,6 +114,7 @@ private:
 
     StringMap<ResourceEntry> resourceDic;
     StringMap<std::vector<std::string>> manifestDic;
+    StringMap<Ref<Atlas>> atlasDic;
     StringMap<std::string> uiPrefabPackageDic;
 };
 

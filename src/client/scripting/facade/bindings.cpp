@@ -6,6 +6,7 @@
 #include "client/core/bindings.h"
 #include "client/fx/bindings.h"
 #include "client/resources/bindings.h"
+#include "client/scripting/facade/lua_utils.h"
 
 namespace tarnwick {
 
@@ -15,6 +16,11 @@ void BindEverything(Binder& binder) {
     BindCore(binder);
     BindResources(binder);
     BindFx(binder);
+
+    BindTextFacade(binder);
+    BindObjectFacade(binder);
+    BindWidgetFacade(binder);
+    BindInputFacade(binder);
 }
 
 } // namespace tarnwick
