@@ -32,6 +32,11 @@ tarnwick_library(stb stb)
 tarnwick_library(zip libzip)
 tarnwick_library(zlib zlib)
 
+# The client needs only the header: it finds a Java machine at run time, if its process has one.
+set(TARNWICK_JDK /usr/lib/jvm/default-java CACHE PATH "The Java development kit")
+tarnwick_plain_library(jni)
+target_include_directories(lib::jni INTERFACE ${TARNWICK_JDK}/include ${TARNWICK_JDK}/include/linux)
+
 tarnwick_plain_library(gtest gmock gtest)
 tarnwick_plain_library(lua_modules lua5.1-cjson lua5.1-lpeg lua5.1-socket)
 tarnwick_plain_library(recast Recast Detour)

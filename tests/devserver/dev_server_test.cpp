@@ -4,8 +4,11 @@
 
 #include <httplib.h>
 
+#include "protocol/login.pb.h"
 #include "support/base/base_fixture.h"
 #include "support/base/build_paths.h"
+#include "transport/frame_reader.h"
+#include "transport/packet.h"
 
 namespace tarnwick {
 
@@ -51,6 +54,38 @@ TEST_F(DevServerTest, FaultsSpoilTheChosenRepliesOnly) {
 
 TEST_F(DevServerTest, RefusesAPortThatIsTaken) {
     EXPECT_THAT([&] { HttpServer second(http.Port()); }, ThrowsWith("cannot listen"));
+    EXPECT_THAT([&] { FrameServer second(server.Game().Port()); }, ThrowsWith("cannot listen"));
+}
+
+TEST_F(DevServerTest, GameServerKnowsOnlyThoseWhoHaveAuthenticated) {
+    using namespace protocol;
+    const auto askAnew = [&](std::uint16_t id, const std::string& body) {
+        const std::chrono::minutes patience(1);
+        auto socket = TcpSocket::Connect("127.0.0.1", server.Game().Port(), patience);
+        socket->Send(Frame{7, id, body}.Encode(), patience);
+        for (FrameReader reader(*socket); reader.Receive();) {
+            if (const auto reply = reader.Next()) return *reply;
+        }
+        return Frame{};
+    };
+    EXPECT_EQ(askAnew(101, "").id, ERROR_COMMAND);
+    EXPECT_EQ(askAnew(AUTH_COMMAND, "broken"), Frame{});
+
+    AuthRequest auth;
+    auth.set_mode(TEST);
+    auth.mutable_test()->set_name("ada");
+    const auto session =
+        Packet::Deserialize<AuthResponse>(askAnew(AUTH_COMMAND, Packet::Serialize(auth)).body);
+    for (const auto& [key, result] :
+         {std::pair{session.sessionkey(), CONTINUE}, {"other", RE_LOGIN}}) {
+        ReconnectRequest claim;
+        claim.set_playerid(session.playerid());
+        claim.set_sessionkey(key);
+        claim.set_seq(1);
+        const Frame reply = askAnew(RECONNECT_COMMAND, Packet::Serialize(claim));
+        EXPECT_EQ(reply.seq, 7);
+        EXPECT_EQ(Packet::Deserialize<ReconnectResponse>(reply.body).result(), result);
+    }
 }
 
 TEST_F(DevServerTest, ProgramNamesItsAddressAndStopsCleanlyOnASignal) {

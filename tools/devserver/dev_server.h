@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/frame_server.h"
 #include "devserver/http_server.h"
 
 namespace tarnwick {
@@ -18,8 +19,11 @@ public:
     explicit DevServer(const DevServerOptions& options);
 
     HttpServer& Http() { return http; }
+    FrameServer& Game() { return game; }
 
 private:
+    FrameServer game;
+
     /// Last, so that its threads have ended before anything that the services use is destroyed.
     HttpServer http;
 };

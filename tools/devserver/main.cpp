@@ -25,7 +25,7 @@ int main(int argc, char** argv) try {
     tarnwick::DevServer server(settings);
 
     // Whoever started the program may wait for this line: everything is listening by now.
-    fmt::print("Serving {}\n", server.Http().Url());
+    fmt::print("Serving {} and the game on port {}\n", server.Http().Url(), server.Game().Port());
     std::fflush(stdout);
 
     int received = 0;
