@@ -141,6 +141,11 @@ JsonValue JsonValue::At(std::string_view key) const {
     Fail(fmt::format("\"{}\" is missing", key));
 }
 
+std::string JsonValue::TextAt(std::string_view key) const {
+    const std::optional<JsonValue> member = Find(key);
+    return member ? member->ToText() : "";
+}
+
 void JsonValue::Fail(std::string_view problem) const {
     const std::string path = PathTo(*node, document->root).value_or("");
     if (path.empty()) throw Error("{}: {}", document->origin, problem);

@@ -43,6 +43,9 @@ public:
     std::optional<JsonValue> Find(std::string_view key) const;
     JsonValue At(std::string_view key) const;
 
+    /// The member as `ToText` gives it; "" when there is none.
+    std::string TextAt(std::string_view key) const;
+
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

@@ -2,3 +2,5 @@
 
 require("core.SceneManager")
 require("core.LuaHelper")
+require("net.LuaSender")
+require("net.LuaReceiver")

@@ -36,6 +36,10 @@ end)";
 
 constexpr int accessorMaker = 1; ///< Its index on the stack.
 
+struct NoOverloadFits : Error {
+    using Error::Error;
+};
+
 bool Accepts(lua_State* lua, const Overload& overload) {
     if (lua_gettop(lua) > std::ssize(overload.parameters)) return false;
     for (int index = 0; const ScriptType* type : overload.parameters) {
@@ -60,7 +64,7 @@ const Overload& ChooseOverload(lua_State* lua, const ScriptMember& member) {
         forms += fmt::format("{}({})", forms.empty() ? "" : " or ",
                              LuaState::Of(lua).api.NamesOf(parameters));
     }
-    throw Error("{} expected, got ({})", forms, given);
+    throw NoOverloadFits("{} expected, got ({})", forms, given);
 }
 
 std::string PlaceOf(const ScriptMember& member, int position) {
@@ -82,6 +86,8 @@ int CallMember(lua_State* lua) {
         return ChooseOverload(lua, member).call(lua);
     } catch (const BadValue& bad) {
         LuaState::PushError(lua, bad, PlaceOf(member, bad.position));
+    } catch (const NoOverloadFits& refusal) {
+        LuaState::PushError(lua, refusal, "invalid arguments to method: " + member.label);
     } catch (const std::exception& exception) {
         LuaState::PushError(lua, exception, member.label);
     }

@@ -13,7 +13,8 @@ public:
     BuildSettings();
 
     /// Throws for a setting that the build lacks.
-    const std::string& Get(std::string_view key) const { return settings.At(key).AsString(); }
+    JsonValue At(std::string_view key) const { return settings.At(key); }
+    const std::string& Get(std::string_view key) const { return At(key).AsString(); }
 
 private:
     JsonValue settings;

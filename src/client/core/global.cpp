@@ -1,5 +1,6 @@
 #include "client/core/global.h"
 
+#include "client/platform/android/platform_common.h"
 #include "client/scene/states/fsm.h"
 #include "client/scripting/lua_manager.h"
 #include "engine/device/device.h"
@@ -66,6 +67,14 @@ Ref<Camera> Global::MainCamera() {
 
 int Global::CurrentSceneState() const {
     return sceneFSM ? sceneFSM->State() : 0;
+}
+
+void Global::CheckLowDevice() {
+    isLowDevice = PlatformCommon::IsLowLevelDevice();
+}
+
+std::string Global::GetAndClearNotificationTypeStrings() {
+    return PlatformCommon::GetNotificationsStringData();
 }
 
 bool Global::NeedScreenFixed() {

@@ -41,6 +41,9 @@ public:
     /// 0 until the machine exists and has a state.
     int CurrentSceneState() const;
 
+    void CheckLowDevice();
+    static std::string GetAndClearNotificationTypeStrings();
+
     static bool IsLowProfile() { return false; }
 
     /// Whether the screen needs the landscape notch offset.

@@ -2,7 +2,10 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "client/core/database_manager.h"
 #include "client/core/global.h"
+#include "client/net/client.h"
+#include "client/net/session/wait_manager.h"
 #include "client/scripting/lua_manager.h"
 #include "engine/scene/scene_loader.h"
 #include "support/base/build_paths.h"
@@ -28,6 +31,12 @@ SampleFixture::SampleFixture(EngineOptions engineOptions)
     for (const char* file : {"GameConfig.txt", "Version.txt", "BuildSettings.json"}) {
         EditPackage(file, "http://127.0.0.1:8780/", server.Http().Url());
     }
+    EditPackage("GameConfig.txt", R"("9000")", fmt::format(R"("{}")", server.Game().Port()));
+}
+
+SampleFixture::~SampleFixture() {
+    // The server ends before the engine does, which the client would report as a drop.
+    Client::Instance().Close();
 }
 
 LuaRuntime& SampleFixture::Lua() {
@@ -41,6 +50,14 @@ void SampleFixture::Boot() {
 void SampleFixture::Start() {
     Boot();
     ASSERT_TRUE(RunUntil([] { return Global::Instance().isFinish; }));
+}
+
+void SampleFixture::LogIn() {
+    Start();
+    ASSERT_TRUE(RunUntil([] {
+        return DatabaseManager::Instance().Player().HasLogIn() &&
+               !WaitManager::Instance().IsWaiting();
+    }));
 }
 
 void SampleFixture::EditPackage(const std::string& fileName, std::string_view from,

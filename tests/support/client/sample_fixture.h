@@ -10,6 +10,7 @@ class SampleFixture : public EngineFixture, public ScriptChecks {
 protected:
     /// Nothing runs until `Boot`, so a test may first change the package or the server.
     explicit SampleFixture(EngineOptions options = {.width = 320, .height = 180});
+    ~SampleFixture() override;
 
     LuaRuntime& Lua() override;
 
@@ -18,6 +19,9 @@ protected:
 
     /// Boots, and runs until the start-up chain has finished.
     void Start();
+
+    /// Starts, and runs until the scripts have logged in and no request is waiting.
+    void LogIn();
 
     /// Replaces `from` in a text file of the package.
     void EditPackage(const std::string& fileName, std::string_view from, std::string_view to);

@@ -10,6 +10,8 @@ local Bus = {
 
     -- The sample's own.
     LoggedOut = 20001,
+    GoldCollected = 20101,
+    NoticeReceived = 20102,
 }
 
 local listeners = {}

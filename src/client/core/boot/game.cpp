@@ -7,9 +7,16 @@
 #include "client/core/database_manager.h"
 #include "client/core/global.h"
 #include "client/core/msg_cmd.h"
+#include "client/core/newest.h"
 #include "client/core/timer_manager.h"
 #include "client/core/utils/log.h"
 #include "client/fx/sound/sound_manager.h"
+#include "client/net/client.h"
+#include "client/net/login/login_flow.h"
+#include "client/net/login/sign_up.h"
+#include "client/net/session/connect_server_manager.h"
+#include "client/net/session/wait_manager.h"
+#include "client/platform/android/platform_common.h"
 #include "client/resources/language/language_manager.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/resources/loading/load_manager.h"
@@ -21,6 +28,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "transport/cryptography.h"
 
 namespace tarnwick {
 
@@ -29,10 +37,6 @@ namespace {
 const Registration<Game> registration;
 
 constexpr int pausedFrameRate = 2;
-
-struct BootObject : Single<BootObject> {
-    Ref<Game> game;
-};
 
 SceneObject& FindInBootScene(std::string_view name) {
     const Ref<SceneObject> object = World::Instance().Find(name);
@@ -53,7 +57,7 @@ void HideAuthoredViews() {
 } // namespace
 
 Game& Game::Instance() {
-    return *BootObject::Instance().game;
+    return *Newest<Game>();
 }
 
 void Game::Declare(Fields& fields) {
@@ -71,10 +75,9 @@ void Game::OnCreate() {
 }
 
 void Game::SetUp() {
-    BootObject::Instance().game = *this;
-    Global::Instance().isUseOrix = true;
-    loginUrl = BuildSettings::Instance().Get("loginUrl");
-
+    Newest<Game>() = *this;
+    SetUpLogin();
+    PlatformCommon::CheckNotificationAuthorization();
     KeepMainObjects();
     SetUpScreen();
     InitManagers();
@@ -87,6 +90,14 @@ void Game::SetUp() {
     quitWatch = application.quitting.Connect([this] { OnQuit(); });
     Message::Instance().Add(MsgCMD::InitLoadFromRestartGame, *this);
     startUp.LoadGameConfig();
+}
+
+void Game::SetUpLogin() {
+    const BuildSettings& settings = BuildSettings::Instance();
+    Global::Instance().isUseOrix = true;
+    ConnectServerManager::Instance().SetIP(settings.Get("serverHost"));
+    ConnectServerManager::Instance().SetPORT(ConnectServerManager::usualPort);
+    Cryptography::Instance().AESKEY = settings.Get("packetKey");
 }
 
 void Game::KeepMainObjects() {
@@ -110,6 +121,7 @@ void Game::SetUpScreen() {
     global.deviceHeight = global.deviceRealyHeight = Screen::Height();
     global.isNotchFixAtLandscape = Global::NeedScreenFixed();
     global.pixelOffest = global.pixelOffestBottom = {};
+    PlatformCommon::SetStatusBarHidden(true);
 }
 
 void Game::InitManagers() {
@@ -120,6 +132,8 @@ void Game::InitManagers() {
 }
 
 void Game::OnUpdate() {
+    Client::Instance().Update();
+    WaitManager::Instance().Update();
     HttpManager::Instance().Update();
     SoundManager::Instance().Update();
     TimerManager::Instance().Update();
@@ -133,32 +147,40 @@ void Game::OnLateUpdate() {
 
 void Game::OnPause() {
     Application::Instance().targetFrameRate = pausedFrameRate;
+    Global::GetAndClearNotificationTypeStrings();
     SoundManager::Instance().Pause(SoundType::Music);
     SoundManager::Instance().Pause(SoundType::Sound);
+    Client::Instance().MarkBackgroundTime();
 }
 
 void Game::OnResume() {
+    PlatformCommon::CheckNotificationAuthorization();
     Global& global = Global::Instance();
     Application::Instance().targetFrameRate = global.FrameRate();
     SoundManager::Instance().Play(SoundType::Music);
     SoundManager::Instance().Play(SoundType::Sound);
     if (!global.isFinish) return;
 
+    Client::Instance().CheckPlayerLongTimeOffLine();
     if (global.isRelease) CheckVersionManager::Instance().CheckForceUpdate(nullptr);
 }
 
 void Game::OnQuit() {
+    Client::Instance().Close();
     LoadManager::Instance().StopDownload();
 }
 
-void Game::RecvMsg(int cmd, const Args&) {
+void Game::RecvMsg(int cmd, const Args& data) {
     switch (cmd) {
         case MsgCMD::InitLoad:
         case MsgCMD::InitLoadFromRestartGame: return startUp.InitLoad();
         case MsgCMD::ReloadHotFix: return ReloadHotFixData();
         case MsgCMD::PlayerLoginSucess:
             DatabaseManager::Instance().Player().hasLogin = true;
-            return;
+            return LoginFlow::OnPlayerLogined();
+        case MsgCMD::OnSdkLogout:
+            return LoginFlow::OnSdkLogout(ArgAt(data, 0).ToText(), ArgAt(data, 1).ToText());
+        case MsgCMD::ChangeServer: return SignUp::Instance().GetServerInfo(ArgAt(data, 0).AsInt());
     }
 }
 

@@ -18,7 +18,6 @@ public:
     void Declare(Fields& fields) override;
 
     StartUpChain startUp;
-    std::string loginUrl; ///< Of the sign-up service.
 
     // These apply the notch offset on any screen.
     bool testLeftNotch = false;
@@ -30,6 +29,7 @@ private:
     void OnLateUpdate() override;
 
     void SetUp();
+    void SetUpLogin();
     void KeepMainObjects();
     void SetUpScreen();
     void InitManagers();

@@ -2,8 +2,9 @@
 
 #include "base/json.h"
 #include "base/text.h"
-#include "client/core/boot/game.h"
 #include "client/core/global.h"
+#include "client/net/login/sign_up.h"
+#include "client/net/session/connect_server_manager.h"
 
 namespace tarnwick {
 
@@ -40,10 +41,15 @@ void ApplyGameConfig(std::string_view text) {
     ReadFlag(config, "isRelease", global.isRelease);
     global.isRelease |= global.isUseOrix;
     ReadFlag(config, "isUseSdk", global.isUseSdk);
+    if (global.isUseOrix) {
+        ConnectServerManager& session = ConnectServerManager::Instance();
+        if (const auto host = ReadText(config, "serverUrl")) session.SetIP(*host);
+        if (const auto port = ReadInteger(config, "serverPort")) session.SetPORT(*port);
+    }
     if (ReadFlag(config, "isLog", global.isLog) && global.isUseOrix) global.isLog = false;
     ReadFlag(config, "isCheckVersionUpdate", global.isCheckVersionUpdate);
     ReadFlag(config, "isDownLoadPackage", global.isDownLoadPackage);
-    if (const auto url = ReadText(config, "loginUrl")) Game::Instance().loginUrl = *url;
+    if (const auto url = ReadText(config, "loginUrl")) SignUp::Instance().loginUrl = *url;
 }
 
 } // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include "client/core/database_manager.h"
 #include "client/core/global.h"
+#include "client/net/lua_proto.h"
+#include "client/net/session/connect_server_manager.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/config/config_manager.h"
 #include "client/resources/loading/load_manager.h"
@@ -12,12 +14,15 @@ namespace tarnwick {
 
 namespace {
 
-void Reconnect() {}
+void Reconnect() {
+    ConnectServerManager::Instance().Connect(false);
+}
 
 void ReloadChangedResources() {
     LoadManager& queue = LoadManager::Instance();
     LoadManager::Ids changed = std::exchange(queue.ReloadHotRes, {});
     LuaManager::Instance().Init();
+    LuaProto::Instance().ResetLuaHandlerFun();
     ResourceManager::Instance().ClearAtlas();
     if (changed.empty()) return Reconnect();
 

@@ -9,6 +9,11 @@
 #include "client/core/utils/debug_tools_utils.h"
 #include "client/core/utils/log.h"
 #include "client/fx/sound/sound_manager.h"
+#include "client/net/records/battle_record_load_manager.h"
+#include "client/net/session/connect_server_manager.h"
+#include "client/platform/android/desktop_side.h"
+#include "client/platform/android/extend_manager.h"
+#include "client/platform/orix_interface.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/language/language_manager.h"
 #include "client/resources/loading/load_manager.h"
@@ -16,6 +21,7 @@
 #include "client/scene/states/fsm.h"
 #include "client/scripting/lua_manager.h"
 #include "engine/loop/application.h"
+#include "engine/scene/scene_object.h"
 
 namespace tarnwick {
 
@@ -50,6 +56,7 @@ void StartUpChain::LoadGameConfigCallback() {
     ApplyGameConfig(text);
 
     InitComponent();
+    Global::Instance().CheckLowDevice();
     Message::Instance().Add(MsgCMD::PlayerLoginSucess, Game::Instance());
     SoundManager::Instance().ApplyStoredSwitches();
     ConfigManager::CreateInstance(
@@ -57,7 +64,15 @@ void StartUpChain::LoadGameConfigCallback() {
     InitGameLogin();
 }
 
-void StartUpChain::InitComponent() {}
+void StartUpChain::InitComponent() {
+    std::unique_ptr<AndroidSide>& side = Android::Instance().side;
+    if (!side) side = std::make_unique<DesktopSide>();
+
+    SceneObject& looper = Game::Instance().Owner();
+    looper.AddComponent<ExtendManager>();
+    looper.AddComponent<ORIXInterface>();
+    looper.AddComponent<BattleRecordLoadManager>();
+}
 
 void StartUpChain::InitGameLogin() {
     GameUtils::LogWarning("Is Release Version");
@@ -132,10 +147,18 @@ void StartUpChain::LoadNeedRes() {
     LuaManager::Instance().Init();
     LogStep("LuaManager Init");
     LoadManager::Instance().LoadGroup("NeedRes", Then(&StartUpChain::StartGame), "NeedRes");
+
+    const Global& global = Global::Instance();
+    if (global.isUseOrix) {
+        ORIXInterface::SendCmd(ORIXInterface::loginCommand);
+    } else if (!global.isUseSdk && !global.isTestSdkLogin) {
+        ConnectServerManager::Instance().Connect(false);
+    }
 }
 
 void StartUpChain::StartGame() {
     LogStep("LoadNeedRes");
+    ORIXInterface::SendCustomEvent("end_update");
     Global& global = Global::Instance();
     global.loadStep = 5;
     global.isFinish = true;

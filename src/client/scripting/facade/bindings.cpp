@@ -5,6 +5,8 @@
 #include "binding/widgets/bindings.h"
 #include "client/core/bindings.h"
 #include "client/fx/bindings.h"
+#include "client/net/bindings.h"
+#include "client/platform/bindings.h"
 #include "client/resources/bindings.h"
 #include "client/scripting/facade/lua_utils.h"
 
@@ -15,6 +17,8 @@ void BindEverything(Binder& binder) {
     BindWidgets(binder);
     BindCore(binder);
     BindResources(binder);
+    BindNet(binder);
+    BindPlatform(binder);
     BindFx(binder);
 
     BindTextFacade(binder);

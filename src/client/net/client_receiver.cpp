@@ -1,0 +1,38 @@
+#include "client/net/client_receiver.h"
+
+#include "client/core/database_manager.h"
+#include "client/core/global.h"
+#include "client/net/session/connect_server_manager.h"
+#include "client/platform/orix_interface.h"
+#include "client/scripting/script_calls.h"
+#include "protocol/login.pb.h"
+#include "transport/stage_socket.h"
+
+namespace tarnwick::ClientReceiver {
+
+namespace {
+
+void AuthResponse(const std::string& data) {
+    const auto response = Packet::Deserialize<protocol::AuthResponse>(data);
+    ConnectServerManager::Instance().ClearRetry();
+    DatabaseManager::Instance().Player().sessionKey = response.sessionkey();
+    DatabaseManager::Instance().SetSysTime(response.timestamp());
+    Global::Instance().isNewPlayer = response.newbie();
+    Global::Instance().playerCreatedAt = response.createdat();
+    LuaUtils::CallFunctionNoNeedReturnValue("LuaSender", "LoginRequest");
+    ORIXInterface::PlayerLoginEnd();
+}
+
+void PlayerHeartBeatResponse(const std::string& data) {
+    const auto response = Packet::Deserialize<protocol::HeartBeatResponse>(data);
+    DatabaseManager::Instance().SetSysTime(response.timestamp());
+}
+
+} // namespace
+
+void Register(StageSocket& socket) {
+    socket.AddHandler(protocol::AUTH_COMMAND, AuthResponse);
+    socket.AddHandler(protocol::HEARTBEAT_COMMAND, PlayerHeartBeatResponse);
+}
+
+} // namespace tarnwick::ClientReceiver
