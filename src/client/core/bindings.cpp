@@ -8,6 +8,7 @@
 #include "client/core/text/number_text.h"
 #include "client/core/text/string_builder.h"
 #include "client/core/text/text_checks.h"
+#include "client/core/timer_manager.h"
 #include "client/core/utils/debug_tools_utils.h"
 #include "client/core/utils/device_state.h"
 #include "client/core/utils/log.h"
@@ -16,6 +17,9 @@
 #include "engine/device/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/font.h"
+#include "widgets/controls/slider.h"
+#include "widgets/text/label.h"
 
 namespace tarnwick {
 
@@ -31,8 +35,12 @@ void BindGlobal(Binder& binder) {
         .Function<&Global::IsShowFixedBarView>("IsShowFixedBarView")
         .Function<&Global::IsShowResBar>("IsShowResBar")
         .Function<&Global::GetViewHeightByName>("GetViewHeightByName")
+        .Function<&Global::GetPixelOffestByName>("GetPixelOffestByName")
         .Function<&Global::ClearResCheckLuaFunc>("ClearResCheckLuaFunc")
         .StaticField<&Global::packageVersion>("packageVersion")
+        .StaticField<&Global::font>("font")
+        .StaticField<&Global::normalFont>("normalFont")
+        .StaticField<&Global::boldFont>("boldFont")
         .StaticField<&Global::designWidth>("designWidth")
         .StaticField<&Global::designHeight>("designHeight")
         .StaticField<&Global::isPadScreen>("isPadScreen")
@@ -154,6 +162,7 @@ void BindServices(Binder& binder) {
         .Function<&Message::Add>("AddMessage")
         .Function<&Message::Remove>("RemoveMessage")
         .Function<&Message::Send>("SendMessage")
+        .Function<&TimerManager::AddTimer>("AddTimer")
         .Function("PlayerPrefsGetString",
                   [](std::string_view key) { return Preferences::Instance().GetString(key); })
         .Function("PlayerPrefsGetInt",

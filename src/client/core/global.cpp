@@ -3,6 +3,7 @@
 #include "client/platform/android/platform_common.h"
 #include "client/scene/states/fsm.h"
 #include "client/scripting/lua_manager.h"
+#include "client/ui/manager/ui_manager.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
@@ -21,7 +22,7 @@ constexpr std::string_view notchedFamily = "iPhone12";
 constexpr float notchedAspect = 1.86f;
 
 constexpr int resBarHeight = 20;
-constexpr int screenLayers[] = {3, 4};
+constexpr UILayer screenLayers[] = {UILayer::Default, UILayer::Secondary};
 constexpr std::string_view viewsWithoutResBar[] = {"LoadingView", "MapOperateView", "LoginView",
                                                    "BattleMainView", "BattleResoultView"};
 
@@ -98,12 +99,18 @@ bool Global::IsShowResBar(std::string_view viewName, int layer) {
 
     // The rule names the exceptions: screens without the bar, and other views with it.
     const auto isException = [&, rule = *resBarRule] { return rule.Invoke<bool>(viewName); };
-    if (std::ranges::count(screenLayers, layer) == 0) return isException();
+    if (std::ranges::count(screenLayers, static_cast<UILayer>(layer)) == 0) return isException();
     return std::ranges::count(viewsWithoutResBar, viewName) == 0 && !isException();
 }
 
 int Global::GetViewHeightByName(std::string_view name, int layer) {
     return IsShowResBar(name, layer) ? deviceHeight - resBarHeight : deviceHeight;
+}
+
+Vector2 Global::GetPixelOffestByName(std::string_view name, int layer) {
+    if (!IsShowResBar(name, layer)) return pixelOffest;
+    return pixelOffest -
+           Vector2(0, resBarHeight / UIManager::Instance().UICamera()->orthographicSize);
 }
 
 } // namespace tarnwick

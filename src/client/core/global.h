@@ -53,6 +53,9 @@ public:
     /// Whether the resource bar shows over a view on that `UILayer`.
     bool IsShowResBar(std::string_view viewName, int layer);
     int GetViewHeightByName(std::string_view name, int layer);
+
+    /// For a view's top anchor: `pixelOffest`, moved below the resource bar where that shows.
+    Vector2 GetPixelOffestByName(std::string_view name, int layer);
     void ClearResCheckLuaFunc() { resBarRule.reset(); }
 
     // The build.

@@ -3,6 +3,10 @@
 #include "base/clock.h"
 #include "base/error.h"
 #include "base/maths.h"
+#include "client/core/database_manager.h"
+#include "client/core/text/duration_text.h"
+#include "widgets/controls/slider.h"
+#include "widgets/text/label.h"
 
 namespace tarnwick {
 
@@ -31,8 +35,45 @@ void TimerManager::Remove(const int& id) {
     if (timer != timerList.end()) timer->isRemove = true;
 }
 
+void TimerManager::AddTimer(const std::string& id, const Ref<Slider>& progress,
+                            const Ref<Label>& label, std::int64_t startTime, std::int64_t endTime,
+                            std::function<void()> finish) {
+    timerInfoDic.try_emplace(id, progress, label, startTime, endTime, std::move(finish));
+}
+
+void TimerManager::AddTimerAcrossDay(const std::string& id, std::int64_t startTime,
+                                     std::function<void()> finish) {
+    timerAcrossDic.try_emplace(id, TimerInfo{.startTime = startTime, .finish = std::move(finish)});
+}
+
 void TimerManager::Update() {
+    UpdateCountdowns();
     UpdateTimers();
+}
+
+void TimerManager::UpdateCountdowns() {
+    const std::int64_t now = DatabaseManager::Instance().SysTime();
+
+    // A finish action, or a slider's handler, may add and remove countdowns.
+    std::vector<std::string> ids;
+    for (const auto& [id, countdown] : timerInfoDic) ids.push_back(id);
+    for (const std::string& id : ids) {
+        const auto found = timerInfoDic.find(id);
+        if (found == timerInfoDic.end()) continue;
+        if (found->second.endTime >= now) {
+            ShowTimerData(found->second, now);
+        } else if (const auto finish = timerInfoDic.extract(found).mapped().finish) {
+            finish();
+        }
+    }
+}
+
+void TimerManager::ShowTimerData(const TimerInfo& countdown, std::int64_t now) {
+    const auto& [progress, label, startTime, endTime, finish] = countdown;
+    if (label) label->SetText(GameUtils::GetTimeHMS(endTime - now));
+    if (progress)
+        progress->SetValue(
+            endTime > startTime ? static_cast<float>(now - startTime) / (endTime - startTime) : 1);
 }
 
 void TimerManager::UpdateTimers() {

@@ -3,6 +3,8 @@
 #include "binding/binder/binder.h"
 #include "client/core/database_manager.h"
 #include "client/fx/sound/sound_manager.h"
+#include "client/fx/widget_ani/ani_play_manager.h"
+#include "engine/scene/node.h"
 
 namespace tarnwick {
 
@@ -30,10 +32,20 @@ void BindSound(Binder& binder) {
         .Function<&SoundManager::SetIsSound>("IsSound");
 }
 
+void BindWidgetAnimation(Binder& binder) {
+    binder.Class<AniPlayManager>("AniPlayManager")
+        .Instance()
+        .Method<&AniPlayManager::AddAni>("AddAni")
+        .Method<&AniPlayManager::RemoveAni>("RemoveAni")
+        .Method<&AniPlayManager::Play>("Play")
+        .Method<&AniPlayManager::RemoveCallback>("RemoveCallback");
+}
+
 } // namespace
 
 void BindFx(Binder& binder) {
     BindSound(binder);
+    BindWidgetAnimation(binder);
 }
 
 } // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "widgets/core/element.h"
 
+#include "engine/animation/animated_property.h"
 #include "engine/scene/scene_object.h"
 #include "widgets/core/panel.h"
 #include "widgets/core/widget.h"
@@ -7,6 +8,15 @@
 #include "widgets/core/widget_stage.h"
 
 namespace tarnwick {
+
+namespace {
+
+const AnimatedProperty::Definition alphaProperty("widgetAlpha", [](SceneObject& object,
+                                                                   Vector4 value) {
+    if (const Ref<Element> element = object.GetComponent<Element>()) element->SetAlpha(value.x);
+});
+
+} // namespace
 
 namespace {
 

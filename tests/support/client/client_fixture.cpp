@@ -2,15 +2,22 @@
 
 #include "base/files.h"
 #include "base/zip.h"
+#include "client/core/global.h"
 #include "client/core/timer_manager.h"
 #include "client/fx/sound/sound_manager.h"
+#include "client/fx/widget_ani/ani_play_manager.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/resources/loading/load_manager.h"
 #include "client/scripting/lua_manager.h"
+#include "client/ui/manager/ui_manager.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "support/base/build_paths.h"
+#include "widgets/core/widget_root.h"
+#include "widgets/input/pointer_camera.h"
 
 namespace tarnwick {
 
@@ -27,6 +34,27 @@ ResourceEntry AddFile(const std::filesystem::path& package, const std::string& i
     return ResourceManager::Instance().Add(id, "", extension);
 }
 
+/// As the sample's boot scene has it.
+void MakeInterfaceRoot() {
+    SceneObject& root = SceneObject::Create("UI Root");
+    root.SetLayer(Layers::ui);
+    root.AddComponent<WidgetRoot>();
+    for (const char* name : {"PerspectCamera", "Camera"}) {
+        Camera& camera = *SceneObject::Create(name, root.GetNode()).AddComponent<Camera>();
+        camera.cullingMask = LayerMask::Only(Layers::ui);
+        camera.clear = Camera::Clear::Depth;
+        camera.depth = 10;
+    }
+    Camera& camera = *UIManager::Instance().UICamera();
+    camera.isOrthographic = true;
+    camera.GetNode().SetLocalPosition({0, 0, -7000});
+    camera.Owner().AddComponent<PointerCamera>();
+
+    Global& global = Global::Instance();
+    global.deviceWidth = global.designWidth;
+    global.deviceHeight = global.deviceRealyHeight = global.designHeight;
+}
+
 } // namespace
 
 ClientFixture::ClientFixture(EngineOptions engineOptions)
@@ -36,12 +64,21 @@ ClientFixture::ClientFixture(EngineOptions engineOptions)
     HttpManager::Instance().Init(*looper);
     LoadManager::Instance().Init(*looper);
     SoundManager::Instance().Init(*looper);
+    MakeInterfaceRoot();
     Tick([] {
         HttpManager::Instance().Update();
         SoundManager::Instance().Update();
+        AniPlayManager::Instance().Update();
         TimerManager::Instance().Update();
         LoadManager::Instance().Update();
+        UIManager::Instance().Update();
     });
+}
+
+void ClientFixture::UseSampleBuiltins() {
+    using enum std::filesystem::copy_options;
+    copy(BuildPaths::Sample() / "package/Builtin", options.packageFolder / "Builtin",
+         recursive | skip_existing);
 }
 
 LuaRuntime& ClientFixture::Lua() {

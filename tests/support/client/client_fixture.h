@@ -7,7 +7,7 @@
 namespace tarnwick {
 
 /// The client's managers without the boot object and the sample, for tests of one of them. The
-/// queues, the timers and the sound are ticked every frame.
+/// queues, the timers, the sound and the view manager, which has its root, are ticked every frame.
 class ClientFixture : public EngineFixture, public ScriptChecks {
 protected:
     using Files = std::map<std::string, std::string>;
@@ -18,6 +18,9 @@ protected:
 
     /// Calls `step` once a frame, before the updates.
     void Tick(std::function<void()> step);
+
+    /// The fonts, the atlas and the templates of the native views. Call it before any is asked for.
+    void UseSampleBuiltins();
 
     // These put a file in the package and its entry in the catalogue.
     ResourceEntry AddText(const std::string& id, std::string_view text);

@@ -11,6 +11,7 @@
 #include "client/core/timer_manager.h"
 #include "client/core/utils/log.h"
 #include "client/fx/sound/sound_manager.h"
+#include "client/fx/widget_ani/ani_play_manager.h"
 #include "client/net/client.h"
 #include "client/net/login/login_flow.h"
 #include "client/net/login/sign_up.h"
@@ -22,13 +23,19 @@
 #include "client/resources/loading/load_manager.h"
 #include "client/resources/update/check_version_manager.h"
 #include "client/scripting/script_calls.h"
+#include "client/ui/manager/ui_manager.h"
+#include "client/ui/widgets/font_tracker.h"
+#include "client/ui/widgets/toolkit_hooks.h"
 #include "engine/device/screen.h"
 #include "engine/loop/application.h"
 #include "engine/object/fields.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/text/font.h"
 #include "transport/cryptography.h"
+#include "widgets/core/widget_settings.h"
+#include "widgets/text/label.h"
 
 namespace tarnwick {
 
@@ -37,6 +44,7 @@ namespace {
 const Registration<Game> registration;
 
 constexpr int pausedFrameRate = 2;
+constexpr int notchWidth = 44;
 
 SceneObject& FindInBootScene(std::string_view name) {
     const Ref<SceneObject> object = World::Instance().Find(name);
@@ -62,6 +70,7 @@ Game& Game::Instance() {
 
 void Game::Declare(Fields& fields) {
     Component::Declare(fields);
+    fields("fontLabel", fontLabel);
     fields("testLeftNotch", testLeftNotch);
     fields("testRightNotch", testRightNotch);
 }
@@ -80,6 +89,7 @@ void Game::SetUp() {
     PlatformCommon::CheckNotificationAuthorization();
     KeepMainObjects();
     SetUpScreen();
+    SetUpNotch();
     InitManagers();
 
     Application& application = Application::Instance();
@@ -117,11 +127,23 @@ void Game::SetUpScreen() {
     Screen::SetAllowedOrientations({.portrait = false, .portraitUpsideDown = false});
     Application::Instance().targetFrameRate = global.FrameRate();
 
-    global.deviceWidth = Screen::Width();
-    global.deviceHeight = global.deviceRealyHeight = Screen::Height();
-    global.isNotchFixAtLandscape = Global::NeedScreenFixed();
+    // A rounding error must not count as one unit more.
+    const Vector2 size = UIManager::Instance().ToInterfaceUnits(Screen::Size()) - 0.01f;
+    global.deviceWidth = CeilToInt(size.x);
+    global.deviceHeight = global.deviceRealyHeight = CeilToInt(size.y);
     global.pixelOffest = global.pixelOffestBottom = {};
     PlatformCommon::SetStatusBarHidden(true);
+    global.font = fontLabel ? fontLabel->GetFont() : Font::Default();
+    InstallToolkitHooks();
+}
+
+void Game::SetUpNotch() {
+    WidgetSettings& anchors = WidgetSettings::Instance();
+    const bool hasNotch = Global::NeedScreenFixed();
+    Global::Instance().isNotchFixAtLandscape = anchors.isNotchFixAtLandscape = hasNotch;
+    anchors.isNotchFixAtLeft = testLeftNotch;
+    anchors.isNotchFixAtRight = testRightNotch;
+    if (hasNotch || testLeftNotch || testRightNotch) anchors.notchFixPixelOffset = notchWidth;
 }
 
 void Game::InitManagers() {
@@ -136,8 +158,10 @@ void Game::OnUpdate() {
     WaitManager::Instance().Update();
     HttpManager::Instance().Update();
     SoundManager::Instance().Update();
+    AniPlayManager::Instance().Update();
     TimerManager::Instance().Update();
     LoadManager::Instance().Update();
+    UIManager::Instance().Update();
     LuaUtils::LuaUpdate();
 }
 
@@ -161,6 +185,7 @@ void Game::OnResume() {
     SoundManager::Instance().Play(SoundType::Sound);
     if (!global.isFinish) return;
 
+    DynamicFontTextureRebuildTracker::Instance()->RefreshFont();
     Client::Instance().CheckPlayerLongTimeOffLine();
     if (global.isRelease) CheckVersionManager::Instance().CheckForceUpdate(nullptr);
 }

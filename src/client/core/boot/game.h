@@ -7,6 +7,8 @@
 
 namespace tarnwick {
 
+class Label;
+
 /// The boot object's behaviour: it sets the client up, starts the chain of loads, and from then on
 /// drives every manager once a frame. Its object outlives every scene.
 class Game final : public Component, public IMessage {
@@ -18,6 +20,8 @@ public:
     void Declare(Fields& fields) override;
 
     StartUpChain startUp;
+
+    Ref<Label> fontLabel; ///< Its font becomes `Global::font`.
 
     // These apply the notch offset on any screen.
     bool testLeftNotch = false;
@@ -32,6 +36,7 @@ private:
     void SetUpLogin();
     void KeepMainObjects();
     void SetUpScreen();
+    void SetUpNotch();
     void InitManagers();
     void OnPause();
     void OnResume();

@@ -9,6 +9,7 @@
 #include "client/resources/loading/load_manager.h"
 #include "client/resources/pools/pool_manager.h"
 #include "client/scripting/lua_manager.h"
+#include "client/ui/manager/ui_manager.h"
 
 namespace tarnwick {
 
@@ -37,6 +38,7 @@ void ReloadChangedResources() {
 void ReloadHotFixData() {
     LoadManager& queue = LoadManager::Instance();
     queue.NeedReloadHotRes = false;
+    UIManager::Instance().DestroyAllHideView();
     LuaManager::RelaodInstance();
     PoolManager::Instance().Clear();
     Global::Instance().ClearResCheckLuaFunc();
@@ -45,6 +47,8 @@ void ReloadHotFixData() {
 
     queue.RemoveGroup("InitRes");
     queue.LoadGroup("InitRes", ReloadChangedResources, "InitRes");
+    UIManager::Instance().Hide(WindowName::LoginView);
+    UIManager::Instance().Show(WindowName::LoadingView);
 }
 
 } // namespace tarnwick

@@ -19,7 +19,10 @@
 #include "client/resources/loading/load_manager.h"
 #include "client/resources/update/check_version_manager.h"
 #include "client/scene/states/fsm.h"
+#include "client/scripting/facade/widget_looks.h"
 #include "client/scripting/lua_manager.h"
+#include "client/ui/manager/ui_manager.h"
+#include "client/ui/widgets/font_tracker.h"
 #include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 
@@ -47,6 +50,7 @@ std::shared_ptr<FSM> MakeSceneStates() {
 } // namespace
 
 void StartUpChain::LoadGameConfig() {
+    UIManager::Instance().Show(WindowName::StartView);
     LoadPackagedText("GameConfig", &StartUpChain::LoadGameConfigCallback);
 }
 
@@ -71,6 +75,7 @@ void StartUpChain::InitComponent() {
     SceneObject& looper = Game::Instance().Owner();
     looper.AddComponent<ExtendManager>();
     looper.AddComponent<ORIXInterface>();
+    looper.AddComponent<DynamicFontTextureRebuildTracker>();
     looper.AddComponent<BattleRecordLoadManager>();
 }
 
@@ -80,6 +85,7 @@ void StartUpChain::InitGameLogin() {
     if (global.isUseSdk || global.isUseOrix) {
         InitLoad();
     } else if (!global.isRelease) {
+        UIManager::Instance().Show(WindowName::LoginView);
         Message::Instance().Add(MsgCMD::InitLoad, Game::Instance());
     }
 }
@@ -89,6 +95,8 @@ void StartUpChain::InitLoad() {
     global.sceneFSM = MakeSceneStates();
     global.sceneFSM->SetState(SceneState::Login);
     Message::Instance().Remove(MsgCMD::InitLoad, Game::Instance());
+    UIManager::Instance().Hide(WindowName::LoginView);
+    UIManager::Instance().Show(WindowName::LoadingView);
     LoadStreamingVersion();
 }
 
@@ -123,6 +131,8 @@ void StartUpChain::LoadResGroup() {
 
 void StartUpChain::LoadResGroupCallback() {
     LoadManager::Instance().SetResGroup();
+    UIManager& views = UIManager::Instance();
+    if (!views.IsShow(WindowName::LoadingView)) views.Show(WindowName::LoadingView);
     Global::Instance().loadStep = 2;
     LoadManifest();
 }
@@ -162,6 +172,7 @@ void StartUpChain::StartGame() {
     Global& global = Global::Instance();
     global.loadStep = 5;
     global.isFinish = true;
+    LuaUtils::SetCustomFont("", "Arial_EN_BORD");
     if (DatabaseManager::Instance().Player().HasLogIn())
         global.sceneFSM->SetState(SceneState::Castle);
 }

@@ -6,6 +6,7 @@
 #include "client/core/utils/log.h"
 #include "client/resources/files/file_utils.h"
 #include "client/resources/loading/load_manager.h"
+#include "client/ui/helper/tips.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/bundle.h"
 #include "engine/device/device.h"
@@ -216,6 +217,7 @@ ResourceManager::Lines ResourceManager::GetConfigText(const std::string& name) c
 
     const std::string trialFile = FileUtils::PersistentDataPath(name + ".txt");
     if (!Global::Instance().isUseSdk && StaysInsideFolder(name) && FileUtils::Exists(trialFile)) {
+        UIHelper::Tip("测试加载 " + name + "成功");
         return ToLines(FileUtils::ReadFile(trialFile));
     }
     const Ref<TextAsset> asset = GetAsset<TextAsset>("Config", name);

@@ -8,6 +8,7 @@
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/files/file_utils.h"
 #include "client/resources/loading/http_manager.h"
+#include "client/ui/manager/ui_manager.h"
 #include "engine/loop/application.h"
 
 namespace tarnwick {
@@ -35,6 +36,7 @@ bool IsPackagedCopyCurrent(const ResourceConfig& server) {
 }
 
 void ShowUpdateDialog(int cmd) {
+    UIManager::Instance().Show(WindowName::SystemTipsView);
     Message::Instance().Send(cmd);
 }
 
@@ -154,8 +156,10 @@ bool CheckVersionManager::ForceUpdateVersion(std::string_view serverVersion) {
     return true;
 }
 
-void CheckVersionManager::AnnounceAppUpdate(std::string_view) {
+void CheckVersionManager::AnnounceAppUpdate(std::string_view serverVersion) {
     RemoveUpdateFile();
+    UIManager::Instance().Show(WindowName::UpdateAnnouncementView,
+                               {FirstResVersion(serverVersion)});
 }
 
 void CheckVersionManager::CheckVersionRoll(LoadCallBack onDone) {

@@ -37,6 +37,7 @@ void BindLooks(Binder& binder) {
         .Function<&LuaUtils::SetTextForHexColor>("SetTextForHexColor")
         .Function<&LuaUtils::SetSpriteName>("SetSpriteName")
         .Function<&LuaUtils::SetSpriteNameByPackageName>("SetSpriteNameByPackageName")
+        .Function<&LuaUtils::SetCustomFont>("SetCustomFont")
         .Function<&LuaUtils::ReplaceCustomFont>("ReplaceCustomFont")
         .Function<&SetOpaqueColor>("SetSpriteColor")
         .Function<&SetOpaqueColor>("SetLabelColor")

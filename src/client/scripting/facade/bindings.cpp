@@ -9,6 +9,7 @@
 #include "client/platform/bindings.h"
 #include "client/resources/bindings.h"
 #include "client/scripting/facade/lua_utils.h"
+#include "client/ui/bindings.h"
 
 namespace tarnwick {
 
@@ -19,6 +20,7 @@ void BindEverything(Binder& binder) {
     BindResources(binder);
     BindNet(binder);
     BindPlatform(binder);
+    BindUI(binder);
     BindFx(binder);
 
     BindTextFacade(binder);

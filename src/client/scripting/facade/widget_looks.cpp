@@ -2,8 +2,10 @@
 
 #include "client/core/global.h"
 #include "client/resources/catalogue/resource_manager.h"
+#include "client/ui/widgets/font_tracker.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/font.h"
 
 namespace tarnwick::LuaUtils {
 
@@ -59,6 +61,16 @@ void SetSpriteNameByPackageName(SpriteWidget& sprite, std::string_view package,
         SetWidgetGrey(sprite, atlasName->ends_with(greySuffix), true);
     }
     sprite.SetSpriteName(spriteName);
+}
+
+void SetCustomFont(const std::string& normal, const std::string& bold) {
+    const auto load = [](const std::string& name) {
+        const Ref<Font> font = ResourceManager::Instance().GetAsset<Font>(name, name);
+        if (font) DynamicFontTextureRebuildTracker::InitCustomFont(*font);
+        return font;
+    };
+    Global::Instance().normalFont = load(normal);
+    Global::Instance().boldFont = load(bold);
 }
 
 void ReplaceCustomFont(const Ref<SceneObject>& root) {

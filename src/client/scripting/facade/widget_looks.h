@@ -32,6 +32,9 @@ void SetSpriteName(SpriteWidget& sprite, const OptionalText& atlasName,
 void SetSpriteNameByPackageName(SpriteWidget& sprite, std::string_view package,
                                 const OptionalText& atlasName, const std::string& spriteName);
 
+/// Each font lies in the loaded bundle of its name. An empty name stands for the default font.
+void SetCustomFont(const std::string& normal, const std::string& bold);
+
 /// Gives the labels under `root` the fonts of `SetCustomFont`.
 void ReplaceCustomFont(const Ref<SceneObject>& root);
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class Binder;
+
+void BindUI(Binder& binder);
+
+} // namespace tarnwick
