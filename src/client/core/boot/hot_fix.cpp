@@ -9,6 +9,7 @@
 #include "client/resources/loading/load_manager.h"
 #include "client/resources/pools/pool_manager.h"
 #include "client/scripting/lua_manager.h"
+#include "client/ui/lists/scroll_item.h"
 #include "client/ui/manager/ui_manager.h"
 
 namespace tarnwick {
@@ -41,6 +42,7 @@ void ReloadHotFixData() {
     UIManager::Instance().DestroyAllHideView();
     LuaManager::RelaodInstance();
     PoolManager::Instance().Clear();
+    ScrollItem::ClearAll();
     Global::Instance().ClearResCheckLuaFunc();
     DatabaseManager::Instance().ClearAllDataBase();
     if (ConfigManager* tables = ConfigManager::Instance()) tables->ClearDataDic();

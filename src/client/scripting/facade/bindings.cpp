@@ -10,6 +10,9 @@
 #include "client/resources/bindings.h"
 #include "client/scripting/facade/lua_utils.h"
 #include "client/ui/bindings.h"
+#include "client/ui/lists/bindings.h"
+#include "client/ui/meters/bindings.h"
+#include "client/ui/pagers/bindings.h"
 
 namespace tarnwick {
 
@@ -21,6 +24,9 @@ void BindEverything(Binder& binder) {
     BindNet(binder);
     BindPlatform(binder);
     BindUI(binder);
+    BindLists(binder);
+    BindPagers(binder);
+    BindMeters(binder);
     BindFx(binder);
 
     BindTextFacade(binder);

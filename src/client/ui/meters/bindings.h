@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class Binder;
+
+void BindMeters(Binder& binder);
+
+} // namespace tarnwick

@@ -1,0 +1,50 @@
+#include "client/ui/pagers/bindings.h"
+
+#include "binding/binder/binder.h"
+#include "client/scripting/arguments.h"
+#include "client/ui/pagers/drag_page.h"
+#include "client/ui/pagers/drag_panel.h"
+#include "engine/scene/scene_object.h"
+#include "widgets/core/panel.h"
+
+namespace tarnwick {
+
+void BindPagers(Binder& binder) {
+    using Entity = DragPageEntity;
+    binder.Class<Entity>("DragPageEntity")
+        .Constructor<>()
+        .Function("Create",
+                  [](std::vector<Ref<Panel>> panels, Entity::DragPageEndCallBack onEnd,
+                     Entity::DragPageDataCallBack onData) {
+                      return Entity{std::move(panels), std::move(onEnd), std::move(onData)};
+                  })
+        .Function<&MakeCallBack>("DragPageEndCallBack")
+        .Function<&MakeCallBack>("DragPageDataCallBack");
+
+    binder.Class<DragPage, Component>("DragPage")
+        .Method<&DragPage::SetData>("SetDataLua")
+        .Method<&DragPage::SetPage>("SetPage")
+        .Method<&DragPage::SetPageTween>("SetPageTween")
+        .Method<&DragPage::RefreshData>("RefreshData")
+        .Method<&DragPage::Clear>("Clear")
+        .Method<&DragPage::Adaptive>("Adaptive")
+        .Method<&DragPage::OnPageDragStart>("OnPageDragStart")
+        .Method("OnPageDrag",
+                [](DragPage& pager, SceneObject*, std::optional<Vector2>) { pager.OnPageDrag(); })
+        .Method("OnPageDragEnd", [](DragPage& pager, SceneObject*) { pager.OnPageDragEnd(); })
+        .Property<&DragPage::CurrentPage>("CurrentPage")
+        .Property<&DragPage::CurrentPageTF>("CurrentPageTF");
+
+    binder.Class<DragPanel, Component>("DragPanel")
+        .Function<&MakeCallBack>("CallBack")
+        .Method("SetLuaData", [](DragPanel& carousel,
+                                 std::optional<Args> items) { carousel.SetData(Required(items)); })
+        .Method<&DragPanel::SetMinDepth>("SetMinDepth")
+        .Method<&DragPanel::Init>("Init")
+        .Method<&DragPanel::SetItemData>("SetItemData")
+        .Method<&DragPanel::GetSelectIndex>("GetSelectIndex")
+        .Method<&DragPanel::TurnNext>("TurnNext")
+        .Method<&DragPanel::Reset>("Reset");
+}
+
+} // namespace tarnwick

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class Binder;
+
+void BindPagers(Binder& binder);
+
+} // namespace tarnwick

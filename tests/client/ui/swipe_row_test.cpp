@@ -1,0 +1,84 @@
+#include "support/client/scripted_widget_fixture.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// Two rows that slide by 80.
+struct SwipeRows : ScriptedWidgetFixture {
+    SwipeRows() {
+        for (const auto& [name, y] : {std::pair("A", 50), {"B", -50}}) {
+            Build(name, fmt::format(R"({{"position": [0, {}], "children": [{{"name": "Item"}}],
+                "components": {{"BoxCollider": {{"size": [400, 90, 0]}}, "DragItem": {{}}}}}})",
+                                    y));
+        }
+        RunLua(R"(
+            function SetUp(row, type)
+                row:GetComponent("DragItem"):Init(type, 80, nil, row, function(button) Note(button.name) end)
+            end
+            function X(row) return row.node:Find("Item").localPosition.x end
+            DragItem.SetType(DragItemType.Friend)
+            SetUp(A, DragItemType.Friend)
+            SetUp(B, DragItemType.Friend))");
+    }
+
+    void Swipe(const char* row, Vector2 by = {-60, 0}, int steps = 3) {
+        Drag(Gestures::ScreenPointOf(row), by, steps);
+        RunFor(0.25);
+    }
+};
+
+TEST_F(SwipeRows, OneRowIsOpenAtATime) {
+    Swipe("A");
+    ExpectTrue({"X(A) == -80", "ScrollView.IsLock"});
+    EXPECT_NEAR(Gestures::ScreenPointOf("A").x, screenCenter.x - 80, 0.01) << "its collider";
+    Swipe("B");
+    ExpectTrue({"X(A) == 0 and X(B) == 0", "not ScrollView.IsLock"});
+    EXPECT_NEAR(Gestures::ScreenPointOf("A").x, screenCenter.x, 0.01);
+    Swipe("B");
+    ExpectTrue({"X(B) == -80"});
+    Swipe("B", {60, 0});
+    ExpectTrue({"X(B) == 0", "not ScrollView.IsLock"});
+}
+
+TEST_F(SwipeRows, AClickFirstClosesTheOpenRow) {
+    Swipe("A");
+    Click("B");
+    Click("B");
+    EXPECT_EQ(Notes(), "");
+    RunFor(0.25);
+    Click("B");
+    EXPECT_EQ(Notes(), "B");
+    ExpectTrue({"X(A) == 0"});
+}
+
+TEST_F(SwipeRows, WhatIsNoSwipe) {
+    Swipe("A", {-60, 22});
+    ExpectTrue({"X(A) == 0"});
+
+    RunLua("A:GetComponent('DragItem').isDrag = false SetUp(B, 77)");
+    for (const char* row : {"A", "B"}) {
+        Swipe(row);
+        Click(row);
+    }
+    ExpectTrue({"X(A) == 0 and X(B) == 0"});
+    EXPECT_EQ(Notes(), "A; B");
+}
+
+TEST_F(SwipeRows, ARowThatGoesAwayLeavesNothingOpenOrLocked) {
+    Drag(Gestures::ScreenPointOf("A"), {-60, 0}, 3);
+    RunLua("A:SetActive(false) A:SetActive(true)");
+    RunFor(0.25);
+    ExpectTrue({"X(A) == 0", "not ScrollView.IsLock"});
+
+    Swipe("A");
+    ExpectTrue({"X(A) == -80"});
+    RunLua("A:DestroyNow()");
+    ExpectTrue({"not ScrollView.IsLock"});
+    Swipe("B");
+    ExpectTrue({"X(B) == -80"});
+}
+
+} // namespace
+
+} // namespace tarnwick
