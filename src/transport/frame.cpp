@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-std::optional<Frame> Frame::Decode(ByteBuffer& buffer) {
+std::optional<FrameView> Frame::Decode(ByteBuffer& buffer) {
     const int available = buffer.ReadableBytes();
     if (available < headLen) return std::nullopt;
 
@@ -16,9 +16,9 @@ std::optional<Frame> Frame::Decode(ByteBuffer& buffer) {
         return std::nullopt;
     }
     buffer.ReadUshort();
-    return Frame{.seq = buffer.ReadUshort(),
-                 .id = buffer.ReadUshort(),
-                 .body = std::string(buffer.ReadBytes(length - headLen))};
+    return FrameView{.seq = buffer.ReadUshort(),
+                     .id = buffer.ReadUshort(),
+                     .body = buffer.ReadBytes(length - headLen)};
 }
 
 std::string Frame::Encode() const {

@@ -21,7 +21,7 @@ public:
     }
 
     /// See `Frame::Decode`.
-    std::optional<Frame> Next() { return Frame::Decode(buffer); }
+    std::optional<FrameView> Next() { return Frame::Decode(buffer); }
 
 private:
     static constexpr int bufferSize = 2048;

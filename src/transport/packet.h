@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,10 +10,7 @@ class MessageLite;
 
 namespace tarnwick {
 
-/// Native code that is given the body of each received message of one id.
-using ProtocolHandler = std::function<void(const std::string& data)>;
-
-/// One message inside the client, on its way out or in.
+/// A message on its way to the server.
 struct Packet {
     using Body = google::protobuf::MessageLite;
 
@@ -41,7 +37,6 @@ struct Packet {
     std::shared_ptr<const Body> data; ///< Of a native request. It is sent in place of `bytes`.
     std::string bytes;
     bool isWait = false;
-    const ProtocolHandler* handler = nullptr; ///< Lasts as long as the socket that received it.
 
 private:
     static void Parse(std::string_view bytes, Body& message);

@@ -63,20 +63,18 @@ void StageSocket::ReceiveLoop(const std::optional<std::string>& key) {
 }
 
 void StageSocket::ReadData(FrameReader& reader, const std::optional<std::string>& key) {
-    std::vector<Packet> packets;
+    PacketBatch packets;
 
     // The sound frames before a broken one still count.
     const ScopeExit deliver = [&] {
-        if (!packets.empty()) recvDataCallBack(packets);
+        if (!packets.IsEmpty()) recvDataCallBack(std::move(packets));
     };
-    while (std::optional<Frame> frame = reader.Next()) {
+    while (std::optional<FrameView> frame = reader.Next()) {
         if (Frame::IsPush(frame->id)) lastPushSeq.store(frame->seq, std::memory_order_relaxed);
-        if (key) frame->body = Cryptography::AESDecrypt(frame->body, *key);
+        std::string plain;
+        if (key) frame->body = plain = Cryptography::AESDecrypt(frame->body, *key);
         const auto found = handlerDic.find(frame->id);
-        packets.push_back({.seq = frame->seq,
-                           .id = frame->id,
-                           .bytes = std::move(frame->body),
-                           .handler = found == handlerDic.end() ? nullptr : &found->second});
+        packets.Add(*frame, found == handlerDic.end() ? nullptr : &found->second);
     }
 }
 

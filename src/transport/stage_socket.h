@@ -3,9 +3,9 @@
 #include <atomic>
 #include <map>
 #include <thread>
-#include <vector>
 
 #include "transport/packet.h"
+#include "transport/packet_batch.h"
 #include "transport/tcp_socket.h"
 
 namespace tarnwick {
@@ -20,8 +20,7 @@ using ConnectCallBack = std::function<void(ConnectState state)>;
 /// one connection after another. Only the main thread calls it.
 class StageSocket {
 public:
-    /// Gets the packets of one read, in order, and may take them away.
-    using RecvDataCallBack = std::function<void(std::vector<Packet>& packets)>;
+    using RecvDataCallBack = std::function<void(PacketBatch packets)>;
     using LogLine = void (*)(std::string_view line);
 
     ~StageSocket() { Close(); }

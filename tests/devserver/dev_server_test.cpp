@@ -64,7 +64,7 @@ TEST_F(DevServerTest, GameServerKnowsOnlyThoseWhoHaveAuthenticated) {
         auto socket = TcpSocket::Connect("127.0.0.1", server.Game().Port(), patience);
         socket->Send(Frame{7, id, body}.Encode(), patience);
         for (FrameReader reader(*socket); reader.Receive();) {
-            if (const auto reply = reader.Next()) return *reply;
+            if (const auto reply = reader.Next()) return Frame(*reply);
         }
         return Frame{};
     };

@@ -21,11 +21,9 @@ protected:
         socket.connectCallBack = [this](ConnectState state) {
             Record([&] { states.push_back(state); });
         };
-        socket.recvDataCallBack = [this](std::vector<Packet>& packets) {
-            Record([&] {
-                for (const Packet& each : packets)
-                    frames.push_back({each.seq, each.id, each.bytes});
-            });
+        socket.recvDataCallBack = [this](const PacketBatch& packets) {
+            Record(
+                [&] { packets.ForEach([&](FrameView frame, auto) { frames.push_back(frame); }); });
         };
     }
 

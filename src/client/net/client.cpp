@@ -63,7 +63,7 @@ void Client::OnConnect(ConnectState state) {
     mainState = state;
 }
 
-void Client::OnRecvData(std::vector<Packet>& packets) {
+void Client::OnRecvData(PacketBatch packets) {
     const std::scoped_lock lock(mutex);
     addRecvList.push_back(std::move(packets));
 }
@@ -82,12 +82,12 @@ void Client::Send(Packet packet, bool isWait, bool saveRequestData) {
 }
 
 void Client::Update() {
-    Batch batch;
+    std::vector<PacketBatch> batches;
     {
         const std::scoped_lock lock(mutex);
-        batch.swap(addRecvList);
+        batches.swap(addRecvList);
     }
-    if (!batch.empty()) Dispatch(std::move(batch));
+    if (!batches.empty()) Dispatch(batches);
     CheckState();
     if (Clock::Instance().FrameCount() % heartBeatCheckFrames == 0 &&
         mainSocket.IsSendHeartBeat()) {
@@ -95,41 +95,43 @@ void Client::Update() {
     }
 }
 
-void Client::Dispatch(Batch batch) {
+void Client::Dispatch(const std::vector<PacketBatch>& batches) {
     double start = Clock::Instance().RealTime();
     mainSocket.SetHeartBeat(start, 0);
 
     double now = start;
     const int connection = generation;
-    for (std::vector<Packet>& packets : batch) {
-        for (Packet& packet : packets) {
-            if (generation != connection) break;
+    for (const PacketBatch& batch : batches) {
+        batch.ForEach([&](FrameView packet, const ProtocolHandler* handler) {
+            if (generation != connection) return;
             WaitManager::Instance().Remove(packet.id, packet.seq, now);
-            Handle(packet, now);
-        }
+            Handle(packet, handler, now);
+        });
     }
     if (!Global::Instance().isRelease)
         GameUtils::LogWarning(fmt::format("handle msg use time:{}", Lap(start)));
 }
 
-void Client::Handle(Packet& packet, double& now) try {
+void Client::Handle(FrameView packet, const ProtocolHandler* handler, double& now) try {
     Global& global = Global::Instance();
-    if (packet.handler) {
+    if (handler) {
+        global.luaMsgUseTime += Lap(now);
         ++global.csharpMsgRcvCount;
         currentHandleDownPackageSeq = packet.seq;
-        (*packet.handler)(packet.bytes);
+        (*handler)(packet.body);
         global.csharpMsgUseTime += Lap(now);
     }
     ++global.luaMsgRcvCount;
-    LuaProto::Instance().Handler(packet.id, std::move(packet.bytes));
+    LuaProto::Instance().Handler(packet.id, packet.body);
+
+    // Reading the clock is dear beside a small packet, so a release build times whole runs of them.
+    if (global.isRelease) return;
     const float time = Lap(now);
     global.luaMsgUseTime += time;
-    if (!global.isRelease && time > slowHandlerTime)
-        GameUtils::LogWarning(fmt::format("time:{}", time));
+    if (time > slowHandlerTime) GameUtils::LogWarning(fmt::format("time:{}", time));
 } catch (const std::exception& failure) {
     GameUtils::LogError(fmt::format("Client,Packet Error,seq:{} id:{}", packet.seq, packet.id));
     Log::Exception(failure);
-    Lap(now);
 }
 
 void Client::CheckState() {

@@ -47,18 +47,16 @@ public:
     StageSocket& MainSocket() { return mainSocket; }
 
 private:
-    using Batch = std::vector<std::vector<Packet>>; ///< A list for each read of the socket.
-
     void OnConnect(ConnectState state);
-    void OnRecvData(std::vector<Packet>& packets);
+    void OnRecvData(PacketBatch packets);
 
     void Disconnect();
-    void Dispatch(Batch batch);
-    void Handle(Packet& packet, double& now);
+    void Dispatch(const std::vector<PacketBatch>& batches);
+    void Handle(FrameView packet, const ProtocolHandler* handler, double& now);
     void CheckState();
 
     std::mutex mutex; ///< Guards the next two, which the socket's thread writes.
-    Batch addRecvList;
+    std::vector<PacketBatch> addRecvList;
     std::optional<ConnectState> mainState; ///< Empty while there is nothing to report or watch.
 
     ConnectCallBack mainComplete;

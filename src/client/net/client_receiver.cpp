@@ -4,7 +4,9 @@
 #include "client/core/global.h"
 #include "client/net/session/connect_server_manager.h"
 #include "client/platform/orix_interface.h"
+#include "client/resources/language/language_text.h"
 #include "client/scripting/script_calls.h"
+#include "client/ui/helper/tips.h"
 #include "protocol/login.pb.h"
 #include "transport/stage_socket.h"
 
@@ -12,7 +14,7 @@ namespace tarnwick::ClientReceiver {
 
 namespace {
 
-void AuthResponse(const std::string& data) {
+void AuthResponse(std::string_view data) {
     const auto response = Packet::Deserialize<protocol::AuthResponse>(data);
     ConnectServerManager::Instance().ClearRetry();
     DatabaseManager::Instance().Player().sessionKey = response.sessionkey();
@@ -23,7 +25,12 @@ void AuthResponse(const std::string& data) {
     ORIXInterface::PlayerLoginEnd();
 }
 
-void PlayerHeartBeatResponse(const std::string& data) {
+void ServerErrorInfo(std::string_view data) {
+    const auto error = Packet::Deserialize<protocol::ErrorMessage>(data);
+    UIHelper::Tip(LuaUtils::GetLanguage(error.langkey(), true));
+}
+
+void PlayerHeartBeatResponse(std::string_view data) {
     const auto response = Packet::Deserialize<protocol::HeartBeatResponse>(data);
     DatabaseManager::Instance().SetSysTime(response.timestamp());
 }
@@ -31,6 +38,7 @@ void PlayerHeartBeatResponse(const std::string& data) {
 } // namespace
 
 void Register(StageSocket& socket) {
+    socket.AddHandler(protocol::ERROR_COMMAND, ServerErrorInfo);
     socket.AddHandler(protocol::AUTH_COMMAND, AuthResponse);
     socket.AddHandler(protocol::HEARTBEAT_COMMAND, PlayerHeartBeatResponse);
 }

@@ -13,8 +13,8 @@ void LuaProto::Send(std::uint16_t id, bool isWait) {
     Client::Instance().Send({.id = id, .bytes = std::exchange(data, {}).value_or("")}, isWait);
 }
 
-void LuaProto::Handler(std::uint16_t id, std::string body) {
-    data = std::move(body);
+void LuaProto::Handler(std::uint16_t id, std::string_view body) {
+    data.emplace(body);
     handlerFunc.Call(int{id});
     data.reset();
 }

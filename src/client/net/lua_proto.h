@@ -19,7 +19,7 @@ public:
     void Send(std::uint16_t id, bool isWait);
 
     /// Calls the scripts' handler with `id`, while `data` holds `body`.
-    void Handler(std::uint16_t id, std::string body);
+    void Handler(std::uint16_t id, std::string_view body);
 
     std::optional<std::string> data;
 

@@ -203,6 +203,7 @@ void Game::RecvMsg(int cmd, const Args& data) {
         case MsgCMD::PlayerLoginSucess:
             DatabaseManager::Instance().Player().hasLogin = true;
             return LoginFlow::OnPlayerLogined();
+        case MsgCMD::OnSdkRoleLogin: return LoginFlow::OnSdkRoleLogin(ArgAt(data, 0).ToText());
         case MsgCMD::OnSdkLogout:
             return LoginFlow::OnSdkLogout(ArgAt(data, 0).ToText(), ArgAt(data, 1).ToText());
         case MsgCMD::ChangeServer: return SignUp::Instance().GetServerInfo(ArgAt(data, 0).AsInt());

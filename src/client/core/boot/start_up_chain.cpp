@@ -156,6 +156,7 @@ void StartUpChain::LoadNeedRes() {
     LogStep("SetLanguage");
     LuaManager::Instance().Init();
     LogStep("LuaManager Init");
+    ConnectServerManager::Instance().Init();
     LoadManager::Instance().LoadGroup("NeedRes", Then(&StartUpChain::StartGame), "NeedRes");
 
     const Global& global = Global::Instance();

@@ -12,6 +12,7 @@
 #include "client/net/session/connect_server_manager.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/scene/states/fsm.h"
+#include "client/ui/manager/ui_manager.h"
 
 namespace tarnwick::LoginFlow {
 
@@ -42,6 +43,10 @@ void OnPlayerLogined() {
     if (!global.isUseSdk && global.isFinish) global.sceneFSM->SetState(SceneState::Castle);
 }
 
+void OnSdkRoleLogin(std::string_view error) {
+    GameUtils::GetLong(error);
+}
+
 void OnSdkLogout(std::string_view error, std::string_view logoutType) {
     if (GameUtils::GetLong(error) >= 0) return;
     ConnectServerManager& session = ConnectServerManager::Instance();
@@ -58,11 +63,18 @@ void OnSdkLogout(std::string_view error, std::string_view logoutType) {
 }
 
 void SelectLoginCallback(std::string_view loginName) {
+    UIManager& views = UIManager::Instance();
     if (loginName == "TestSDKLoginBtn") {
         Global::Instance().isTestSdkLogin = true;
+        views.Show("PlayerIdLoginView", {[](const Args& answer) {
+                       GetPlayerIdCallback(answer.at(0).AsString(), answer.at(1).AsBool());
+                   }});
     } else if (loginName == "SSOLoginBtn") {
         Global::Instance().isIntranetSSO = true;
+        views.Show(WindowName::SSOLoginView,
+                   {[](const Args& answer) { IntranetSSOLoginCallback(answer.at(0).AsString()); }});
     } else if (loginName == "AccountLoginBtn") {
+        views.Show(WindowName::LoginView);
         Message::Instance().Add(MsgCMD::InitLoad, Game::Instance());
         Message::Instance().Add(MsgCMD::ReloadHotFix, Game::Instance());
     }

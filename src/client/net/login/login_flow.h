@@ -9,6 +9,9 @@ namespace tarnwick::LoginFlow {
 /// Enters the castle, unless the start-up chain is still loading and will do so itself.
 void OnPlayerLogined();
 
+/// The game does nothing with it but check that `error` is an integer.
+void OnSdkRoleLogin(std::string_view error);
+
 /// Only a negative `error` means that the player was logged out. Throws for one that is no integer.
 void OnSdkLogout(std::string_view error, std::string_view logoutType);
 

@@ -11,6 +11,7 @@
 #include "client/net/session/connect_server_manager.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/resources/update/check_version_manager.h"
+#include "client/ui/manager/ui_manager.h"
 #include "engine/device/preferences.h"
 
 namespace tarnwick {
@@ -30,7 +31,9 @@ std::string WithoutToken(const JsonValue& reply) {
     return MakeJsonObject(shown);
 }
 
+/// The dialog hears the bus only while it is shown.
 void Announce(int cmd, const Args& data = {}) {
+    UIManager::Instance().Show(WindowName::SystemTipsView);
     Message::Instance().Send(cmd, data);
 }
 

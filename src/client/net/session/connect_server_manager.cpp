@@ -7,10 +7,14 @@
 #include "client/core/timer_manager.h"
 #include "client/core/utils/device_state.h"
 #include "client/core/utils/log.h"
+#include "client/fx/widget_ani/ani_play_manager.h"
 #include "client/net/client.h"
 #include "client/net/session/wait_manager.h"
 #include "client/platform/orix_interface.h"
+#include "client/resources/language/language_manager.h"
 #include "client/scene/states/fsm.h"
+#include "client/ui/helper/tips.h"
+#include "client/ui/manager/ui_manager.h"
 #include "engine/device/preferences.h"
 #include "protocol/login.pb.h"
 
@@ -24,6 +28,14 @@ constexpr float authTimeout = 8;
 
 float RetryPeriod() {
     return Client::Instance().MainSocket().connectTimeout + 0.5f;
+}
+
+UIManager& Views() {
+    return UIManager::Instance();
+}
+
+void HideIfShown(const char* view) {
+    if (Views().IsShow(view)) Views().Hide(view);
 }
 
 bool IsInLoginState() {
@@ -112,8 +124,9 @@ void ConnectServerManager::SetTestSDKLoginData(std::int64_t playerId, std::strin
     SetPORT(newPort);
 }
 
-void ConnectServerManager::Connect(bool /*isAlert*/) {
+void ConnectServerManager::Connect(bool isAlert) {
     if (isUnConnectTip) return;
+    if (isAlert) Views().Show(WindowName::ConnectWaitView, {connectNum});
     WaitManager::Instance().Clear();
     Client::Instance().Connect(ip, port, [this](ConnectState state) { OnConnect(state); });
 }
@@ -158,6 +171,10 @@ void ConnectServerManager::Retry(ConnectState state) {
 void ConnectServerManager::UnConnectTip() {
     isUnConnectTip = true;
     ClearData();
+    const LanguageManager& texts = LanguageManager::Instance();
+    UIHelper::ReatartCallBack1(texts.GetLanguage("error_title_opps"),
+                               texts.GetLanguage("error_server_fail_retry"),
+                               [this] { ReStartGame(true); });
 }
 
 void ConnectServerManager::ReStartGame(bool isConnect) {
@@ -166,17 +183,18 @@ void ConnectServerManager::ReStartGame(bool isConnect) {
         ClearData();
         ReStartGameCallback();
     } else {
+        Views().HideAll();
         ClearData();
         EnterLoginState();
     }
+    HideIfShown(WindowName::DialogView);
 }
 
 void ConnectServerManager::ReStartGameCallback() {
     isUnConnectTip = false;
     switch (loginType) {
         case eLoginType::Account:
-            if (isReStartConnect) Connect(false);
-            return;
+            return isReStartConnect ? Connect(false) : Views().Show(WindowName::LoginView, {true});
         case eLoginType::Sdk:
         case eLoginType::TestSSO:
             if (std::exchange(isReStartConnect, false)) Connect(false);
@@ -186,6 +204,7 @@ void ConnectServerManager::ReStartGameCallback() {
 }
 
 void ConnectServerManager::ReloadGame() {
+    Views().HideAll();
     ClearData();
     isReStartConnect = true;
     Global::Instance().loadStep = Global::loadStepOver;
@@ -198,12 +217,19 @@ void ConnectServerManager::ReloadGame() {
         TimerManager::Instance().Add(timeId, reconnect, RetryPeriod(), 1, false);
     }
     EnterLoginState();
+    Views().Show(WindowName::LoadingView, {true, 0.5f});
 }
 
 void ConnectServerManager::ForceReConnect() {
     if (isOnlineKicked) return;
     isUnConnectTip = false;
     if (IsInLoginState()) return ReStartGame(true);
+
+    const int state = Global::Instance().CurrentSceneState();
+    if (state == SceneState::Castle || state == SceneState::Map) {
+        Views().HideAll();
+        Views().ShowLua(WindowName::MainView, UILayer::Default, false);
+    }
     ClearData();
     Connect(true);
 }
@@ -213,12 +239,14 @@ void ConnectServerManager::ClearData() {
     Client::Instance().Close();
     WaitManager::Instance().Clear();
     DatabaseManager::Instance().Clear();
+    AniPlayManager::Instance().Clear();
     GameUtils::GC(true);
 }
 
 void ConnectServerManager::ClearRetry() {
     sendNum = connectNum = 0;
     TimerManager::Instance().Remove(timeId);
+    HideIfShown(WindowName::ConnectWaitView);
 }
 
 void ConnectServerManager::OnlineKicked() {

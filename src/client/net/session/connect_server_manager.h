@@ -78,6 +78,11 @@ public:
     void OnlineKicked();
     bool CheckOnlineKicked();
 
+    // The session needs nothing prepared, and tells the server nothing of the device or the user.
+    void Init() {}
+    void SetDeviceId() {}
+    void SetUserInfo() {}
+
     eLoginType loginType = eLoginType::Visitors;
     std::string serverCode = "999";
     std::string serverName;

@@ -5,6 +5,7 @@
 #include "client/core/utils/log.h"
 #include "client/net/client.h"
 #include "client/net/session/connect_server_manager.h"
+#include "client/ui/manager/ui_manager.h"
 #include "transport/frame.h"
 
 namespace tarnwick {
@@ -27,8 +28,9 @@ std::string DelayLine(int id, float delay) {
 
 } // namespace
 
-void WaitManager::Add(int seq, int cmd, bool /*showView*/) {
+void WaitManager::Add(int seq, int cmd, bool showView) {
     isWaitLogin |= waitList.emplace_back(seq, cmd, Clock::Instance().RealTime()).IsLogin();
+    if (showView) UIManager::Instance().Show(WindowName::WaitView);
 }
 
 void WaitManager::AddNetDelyListenr(int seq, int cmd) {
@@ -56,6 +58,7 @@ void WaitManager::Remove(int id, int seq, double now) {
 
 void WaitManager::AddGameWait(int cmd) {
     gameWaitList.push_back(cmd);
+    UIManager::Instance().Show(WindowName::WaitView);
 }
 
 void WaitManager::RemoveGameWait(int cmd) {
@@ -84,7 +87,10 @@ void WaitManager::Clear() {
     CheckWait();
 }
 
-void WaitManager::CheckWait() {}
+void WaitManager::CheckWait() {
+    UIManager& views = UIManager::Instance();
+    if (!IsWaiting() && views.IsShow(WindowName::WaitView)) views.Hide(WindowName::WaitView);
+}
 
 void WaitManager::StatNetworkDelay(float delay) {
     ++statCount;

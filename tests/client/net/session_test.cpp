@@ -1,0 +1,111 @@
+#include "client/net/login/login_flow.h"
+#include "client/net/net_fixture.h"
+#include "client/scene/states/fsm.h"
+#include "engine/loop/application.h"
+#include "widgets/text/label.h"
+
+namespace tarnwick {
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Reconnecting : NetFixture {
+    std::string TextOf(const std::string& view, const std::string& path) {
+        return Find(view, path)->GetComponent<Label>()->Text();
+    }
+
+    /// The session has started over, and finds its way back to the castle.
+    void ExpectReload() {
+        const Global& global = Global::Instance();
+        ASSERT_TRUE(RunUntil([&] { return global.CurrentSceneState() == SceneState::Login; }));
+        EXPECT_EQ(global.loadStep, Global::loadStepOver);
+        ASSERT_TRUE(
+            RunUntil([&] { return global.CurrentSceneState() == SceneState::Castle; }, frameTime));
+        EXPECT_EQ(game.CountConnections(), 2);
+    }
+};
+
+TEST_F(Reconnecting, ARefusedConnectIsRetriedThreeTimesAndThenOffersARestart) {
+    const int closedPort = TcpListener().Port();
+    EditPackage("GameConfig.txt", fmt::format(R"("{}")", game.Port()), std::to_string(closedPort));
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("Connection refused") == 1; }));
+    Pass(0);
+    for (int tries = 1; tries <= 3; ++tries) {
+        Pass(5.4);
+        EXPECT_EQ(CountLogged("Connection refused"), tries);
+        Pass(0.11, 2);
+        EXPECT_EQ(CountLogged("Connection refused"), tries + 1);
+        EXPECT_TRUE(Views().IsShow("ConnectWaitView"));
+    }
+    Pass(2.1);
+    EXPECT_EQ(TextOf("ConnectWaitView", "Center/Label"), "Reconnecting…\nNext try in 3 s");
+    Pass(3.5);
+    EXPECT_FALSE(Views().IsShow("ConnectWaitView"));
+    EXPECT_EQ(TextOf("UI_Reatart", "BG/LB_Title"), "Connection lost");
+
+    session.SetPORT(game.Port());
+    RunLua("LuaProto.Send(7)");
+    Pass(60);
+    EXPECT_EQ(game.CountConnections(), 0);
+    Click("UI_Reatart", "BT_YES");
+    AwaitRequests(101, 1);
+    EXPECT_EQ(TakeErrors().size(), 4u);
+}
+
+TEST_F(Reconnecting, ASilentServerEndsInTheDialogAfterEightSeconds) {
+    game.Serve(1001, nullptr);
+    Start();
+    AwaitRequests(1001, 1);
+    Pass(7.9);
+    EXPECT_FALSE(Views().IsShow("UI_Reatart"));
+    Pass(0.2);
+    EXPECT_TRUE(Views().IsShow("UI_Reatart"));
+    EXPECT_FALSE(Views().IsShow("WaitView") || Client::Instance().MainSocket().IsConnected());
+}
+
+TEST_F(Reconnecting, ADropDuringTheLoginReconnectsAfterAPause) {
+    game.Serve(101, nullptr);
+    Start();
+    AwaitRequests(101, 1);
+    AwaitRequests(1004, 1);
+    game.DropConnections();
+    ASSERT_TRUE(RunUntil([] { return Global::Instance().loadStep == Global::loadStepOver; }));
+    Pass(5.4, 5);
+    EXPECT_EQ(game.CountConnections(), 1);
+    Pass(0.2);
+    AwaitRequests(101, 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre("OnRead Socket Receive Error."));
+}
+
+TEST_F(Reconnecting, ASendWithoutAConnectionIsDroppedAndReconnects) {
+    LogIn();
+    Client::Instance().Close();
+    RunLua("LuaProto.data = 'lost' LuaProto.Send(7)");
+    EXPECT_TRUE(Views().IsShow("ConnectWaitView"));
+    ExpectTrue({"LuaProto.Empty"});
+    AwaitRequests(101, 2);
+    EXPECT_FALSE(Views().IsShow("ConnectWaitView"));
+    EXPECT_THAT(game.Requests(7), testing::IsEmpty());
+}
+
+TEST_F(Reconnecting, AnSdkLogoutRestartsByItsType) {
+    game.Serve(101, nullptr);
+    Start();
+    AwaitRequests(101, 1);
+    session.loginType = eLoginType::Sdk;
+    const struct {
+        const char *error, *type;
+        bool isConnected;
+    } cases[] = {{"0", "1", true}, {"-1", "8", false}, {"-1", "5", true}, {"-1", "1", false}};
+    for (const auto& [error, type, isConnected] : cases) {
+        LoginFlow::OnSdkLogout(error, type);
+        Pass(0.2);
+        EXPECT_EQ(Client::Instance().MainSocket().IsConnected(), isConnected) << error << type;
+    }
+}
+
+} // namespace
+
+} // namespace tarnwick
