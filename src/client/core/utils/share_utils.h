@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "transport/packet.h"
 
 namespace tarnwick::ShareUtils {
 
@@ -36,23 +37,14 @@ bool WriteFile(const std::string& path, std::string_view bytes);
 }
 
 /// For protobuf messages. Throws when a required field is missing.
-template <class T>
-std::string Serialize(const T& message) {
-    if (!message.IsInitialized()) {
-        throw Error("{} lacks {}", message.GetTypeName(), message.InitializationErrorString());
-    }
-    return message.SerializeAsString();
+inline std::string Serialize(const Packet::Body& message) {
+    return Packet::Serialize(message);
 }
 
 /// Throws for bytes that are not such a message.
 template <class T>
 T Deserialize(std::string_view bytes) {
-    T message;
-    if (!message.ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())) ||
-        !message.IsInitialized()) {
-        throw Error("the bytes are not a {}", message.GetTypeName());
-    }
-    return message;
+    return Packet::Deserialize<T>(bytes);
 }
 
 template <class T>
