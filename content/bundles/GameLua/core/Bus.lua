@@ -6,10 +6,12 @@ local Handlers = require("core.Handlers")
 local Bus = {
     -- The client's commands.
     LoadComplete = 1001,
+    NetMask = 1201,
     PlayerLoginSucess = 6101,
 
     -- The sample's own.
     LoggedOut = 20001,
+    LanguageChanged = 20002,
     GoldCollected = 20101,
     NoticeReceived = 20102,
 }

@@ -1,0 +1,58 @@
+-- What lies over every scene: the player's resources, and the way to everything else.
+
+local Bus = require("core.Bus")
+local MainMenu = require("views.MainMenu")
+local Player = require("net.Player")
+local View = require("views.View")
+
+local view = View.Define("MainView", { layer = UILayer.Default, isHome = true })
+
+local resources = { "food", "wood", "ore", "gold" }
+
+local function AddButton(row, entry)
+    local button = PoolManager.Instance:GetPrefab(LuaUtils.GetABResource("View", "MenuButton"), row.node)
+    button.name = entry.text
+    button:FindChild("Icon"):GetComponent("SpriteWidget").spriteName = entry.icon
+    LuaUtils.AddClick(button, function()
+        if entry.view then
+            View.Open(entry.view)
+        else
+            entry.action()
+        end
+    end, false)
+end
+
+function view:OnInit()
+    self.record.canShowLoadLevelUpUI = true
+    for row, entries in pairs(MainMenu) do
+        for _, entry in ipairs(entries) do
+            AddButton(self:Find(row), entry)
+        end
+    end
+    self:Listen(Bus.PlayerLoginSucess, self.ShowPlayer)
+    self:Listen(Bus.GoldCollected, self.OnGoldCollected)
+end
+
+function view:OnTexts()
+    for row, entries in pairs(MainMenu) do
+        for _, entry in ipairs(entries) do
+            self:SetText(("%s/%s/Label"):format(row, entry.text), entry.text)
+        end
+    end
+end
+
+function view:OnShow()
+    self:ShowPlayer()
+end
+
+function view:OnGoldCollected(gained)
+    UIHelper.TipTop(LuaUtils.Format("GoldCollected", { gained }), false)
+    self:ShowPlayer()
+end
+
+function view:ShowPlayer()
+    self:Get("Player/Amount", "Label").text = Player.name
+    for _, resource in ipairs(resources) do
+        LuaUtils.AddPropertyLabel(resource, self:Get(("Resources/%s/Amount"):format(resource), "Label"))
+    end
+end

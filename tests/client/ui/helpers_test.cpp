@@ -1,0 +1,198 @@
+#include "base/clock.h"
+#include "client/core/database_manager.h"
+#include "client/core/global.h"
+#include "client/ui/helper/label_text.h"
+#include "client/ui/helper/tips.h"
+#include "client/ui/helper/ui_geometry.h"
+#include "client/ui/helper/widget_helpers.h"
+#include "client/ui/manager/ui_manager.h"
+#include "client/ui/views/modal.h"
+#include "client/ui/widgets/adaptive_screen.h"
+#include "client/ui/widgets/follow_position.h"
+#include "client/ui/widgets/render_queue.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "support/client/client_fixture.h"
+#include "support/client/shown_views.h"
+#include "support/engine/pixels.h"
+#include "support/widgets/gestures.h"
+#include "widgets/controls/slider.h"
+#include "widgets/sprites/texture_widget.h"
+#include "widgets/text/label.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// The interface is ten units to the pixel, over a white scene.
+struct Interface : ClientFixture {
+    Interface() : ClientFixture({.width = 192, .height = 108}) {
+        UseSampleBuiltins();
+        SceneObject& camera = SceneObject::Create("Scene camera");
+        camera.SetTag("MainCamera");
+        sceneCamera = camera.AddComponent<Camera>();
+        sceneCamera->backgroundColor = Color::white;
+        sceneCamera->cullingMask = LayerMask::Only(0);
+    }
+
+    template <class T>
+    T& Make() {
+        return *SceneObject::Create("Thing", views.GetLayer(UILayer::Default)).AddComponent<T>();
+    }
+
+    void ClickAt(Vector2 point) {
+        RunFrames();
+        Gestures::ClickAt(point);
+        RunFrames();
+    }
+
+    UIManager& views = UIManager::Instance();
+    Ref<Camera> sceneCamera;
+};
+
+TEST_F(Interface, NewTipRestartsTheOldAndOnlyItsCallbackRuns) {
+    std::string calls;
+    UIHelper::TipCallback("one", false, 0, [&] { calls += "1"; });
+    RunFor(2);
+    UIHelper::TipCallback("two", false, 100, [&] { calls += "2"; });
+    RunFor(1);
+    EXPECT_EQ(ViewText("TipView/Center/Move/Animation/Sprite/Label"), "two");
+    EXPECT_EQ(ViewObject("TipView/Center/Move").GetNode().LocalPosition().y, 100);
+    EXPECT_EQ(ViewObject("TipView/Center/Move/Animation").GetComponent<Widget>()->Alpha(), 1);
+    EXPECT_EQ(calls, "");
+    RunFor(1.5);
+    EXPECT_EQ(calls, "2");
+    EXPECT_FALSE(views.IsShow("TipView"));
+
+    UIHelper::TipCallback("three", false, 0, [&] { calls += "3"; });
+    views.Destroy("TipView");
+    RunFor(3);
+    EXPECT_EQ(calls, "2");
+}
+
+TEST_F(Interface, RestartDialogCallsBackOnceEvenIfThatDestroysIt) {
+    int calls = 0;
+    UIHelper::ReatartCallBack1("Title", "Text", [&] {
+        ++calls;
+        views.DestroyAll();
+    });
+    EXPECT_EQ(ViewText("UI_Reatart/BG/LB_Title") + ViewText("UI_Reatart/LB_Text"), "TitleText");
+    const Vector2 button = Gestures::ScreenPointOf(ViewObject("UI_Reatart/BT_YES"));
+    ClickAt(button);
+    ClickAt(button);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(views.IsShow("UI_Reatart"));
+}
+
+TEST_F(Interface, ModalPassesOnlyItsTargetsClickAndPointsAtIt) {
+    Widget& target = Make<Widget>();
+    target.GetNode().SetLocalPosition({500, 200, 0});
+    int clicks = 0;
+    Modal modal([&] { ++clicks; });
+    modal.SetRect(target.Owner());
+    ClickAt({146, 74});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(ScreenPixel(20, 20), IsColor(Color::white));
+
+    ClickAt({20, 20});
+    RunFor(0.5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(ScreenPixel(20, 20).r, 133, 5);
+    EXPECT_THAT(ScreenPixel(146, 74), IsColor(Color::white));
+
+    target.GetNode().SetLocalPosition({});
+    modal.UpdatePos();
+    ClickAt({96, 54});
+    modal.SetRect(true, true);
+    ClickAt({20, 20});
+    EXPECT_EQ(clicks, 3);
+    EXPECT_NEAR(ScreenPixel(96, 54).r, 84, 5);
+}
+
+TEST_F(Interface, LongTextEndsInDots) {
+    Label& label = Make<Label>();
+    UIHelper::SetOrnitMsg("城墙", label, 2, 200);
+    EXPECT_EQ(label.Text(), "城墙");
+    UIHelper::SetOrnitMsg("一二三四五六七八九十", label, 2, 200);
+    EXPECT_EQ(label.Text(), "一二三四五...");
+}
+
+TEST_F(Interface, WidgetsLineUpAndFitTheDevice) {
+    Widget& first = Make<Widget>();
+    Widget& second = Make<Widget>();
+    second.SetWidth(51);
+    GameUtils::SetLabelAnchor(first.GetNode(), second.GetNode(), 10, 0);
+    EXPECT_EQ(first.GetNode().LocalPosition().x, -80);
+    EXPECT_EQ(second.GetNode().LocalPosition().x, 30);
+
+    Global::Instance().deviceWidth *= 2;
+    const Ref<AdaptiveScreen> fit = first.Owner().AddComponent<AdaptiveScreen>();
+    EXPECT_EQ(first.Size(), Vector2(200));
+    fit->aspec = AspectSource::BasedOnHeight;
+    fit->Adaptive();
+    EXPECT_EQ(first.Size(), Vector2(100));
+}
+
+TEST_F(Interface, FollowersStayOverTheirPointOfTheScene) {
+    Node& target = SceneObject::Create("Target").GetNode();
+    target.SetPosition({2, 0, 10});
+    FollowPosition& fixed = Make<FollowPosition>();
+    fixed.position = {2, 1, 10};
+    UIFollowPosition& following = Make<UIFollowPosition>();
+    following.target = target;
+    following.offset = Axis::up;
+    RunFrames();
+    const Vector2 expected = sceneCamera->WorldToScreenPoint(fixed.position);
+    EXPECT_THAT(Gestures::ScreenPointOf(fixed.Owner()), IsNear(expected, 0.01f));
+    EXPECT_THAT(Gestures::ScreenPointOf(following.Owner()), IsNear(expected, 0.01f));
+
+    sceneCamera->Owner().DestroyNow();
+    RunFrames();
+}
+
+TEST_F(Interface, EffectTakesItsQueueFromAWidget) {
+    TextureWidget& widget = Make<TextureWidget>();
+    widget.SetMainTexture(Texture::White());
+    SpriteRenderer& effect = Make<SpriteRenderer>();
+    effect.SetSharedMaterial(Material::DefaultForSprites()->Copy());
+    effect.Owner().AddComponent<RenderQueueByUIWidget>()->renderers = {effect};
+    EXPECT_EQ(UIHelper::GetRenderQueue(widget.Owner()), -1);
+
+    UIHelper::SetRenderQueueByUIWidget(effect.Owner(), widget.Owner(), 2);
+    RunFrames(2);
+    EXPECT_EQ(effect.SharedMaterial()->RenderQueue(), 3553);
+    UIHelper::SetRenderQueueByUIWidget(effect.Owner(), widget.Owner(), -5000);
+    EXPECT_EQ(effect.SharedMaterial()->RenderQueue(), 0);
+}
+
+TEST_F(Interface, CountdownFollowsTheServersClockAndOutlivesItsWidgets) {
+    OpenScripts();
+    Label& label = Make<Label>();
+    Slider& bar = Make<Slider>();
+    Slider& instantBar = Make<Slider>();
+    SetGlobal("widgets", Args{label, bar, instantBar});
+    DatabaseManager::Instance().SetSysTime(1000);
+    RunLua(R"(
+        ended = ""
+        local function Ending(text) return function() ended = ended .. text end end
+        LuaUtils.AddTimer("build", widgets[2], widgets[1], 970, 1090, Ending("build"))
+        LuaUtils.AddTimer("build", nil, nil, 0, 1, Ending("again"))
+        LuaUtils.AddTimer("instant", widgets[3], nil, 1000, 1000, Ending("+instant")))");
+    RunFrames();
+    EXPECT_EQ(label.Text(), "00:01:30");
+    EXPECT_EQ(bar.Value(), 0.25f);
+    EXPECT_EQ(instantBar.Value(), 1);
+
+    label.Owner().DestroyNow();
+    bar.Owner().DestroyNow();
+    RunFrames();
+    Clock::Instance().Advance(100);
+    RunFrames(2);
+    EXPECT_EQ(Eval("ended"), Value("build+instant"));
+}
+
+} // namespace
+
+} // namespace tarnwick
