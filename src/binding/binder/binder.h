@@ -44,6 +44,11 @@ public:
         return Property<Lambdas{}...>(name);
     }
 
+    template <auto setter>
+    ClassBinder& WriteOnlyProperty(const char* name) {
+        return Add(MemberRole::Setter, name, detail::overloadOf<setter>);
+    }
+
     template <auto field>
     ClassBinder& Field(const char* name) {
         return Property<&detail::FieldAccess<field>::Get, &detail::FieldAccess<field>::Set>(name);

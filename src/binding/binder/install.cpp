@@ -18,7 +18,7 @@ return function(meta, class, methods, getters, setters, isStatic)
         local method = methods[key]
         if method then return method end
         local get = getters[key]
-        if not get then Refuse(key, " does not exist") end
+        if not get then Refuse(key, setters[key] and " is write only" or " does not exist") end
         if isStatic then return (get()) end
         return (get(self))
     end

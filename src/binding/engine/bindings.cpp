@@ -11,6 +11,7 @@ void BindEngine(Binder& binder) {
     BindDevice(binder);
     BindRenderAssets(binder);
     BindRendering(binder);
+    BindPhysics(binder);
 }
 
 } // namespace tarnwick

@@ -16,5 +16,6 @@ void BindMotion(Binder& binder);
 void BindDevice(Binder& binder);
 void BindRenderAssets(Binder& binder);
 void BindRendering(Binder& binder);
+void BindPhysics(Binder& binder);
 
 } // namespace tarnwick

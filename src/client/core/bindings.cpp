@@ -1,6 +1,7 @@
 #include "client/core/bindings.h"
 
 #include "binding/binder/binder.h"
+#include "client/core/geometry/bindings.h"
 #include "client/core/global.h"
 #include "client/core/message.h"
 #include "client/core/text/dates.h"
@@ -181,6 +182,7 @@ void BindCore(Binder& binder) {
     BindTexts(binder);
     BindMathUtils(binder);
     BindServices(binder);
+    BindGeometry(binder);
 }
 
 } // namespace tarnwick

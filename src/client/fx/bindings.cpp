@@ -5,6 +5,7 @@
 #include "client/fx/sound/sound_manager.h"
 #include "client/fx/widget_ani/ani_play_manager.h"
 #include "engine/scene/node.h"
+#include "client/fx/sprites/bindings.h"
 
 namespace tarnwick {
 
@@ -46,6 +47,7 @@ void BindWidgetAnimation(Binder& binder) {
 void BindFx(Binder& binder) {
     BindSound(binder);
     BindWidgetAnimation(binder);
+    BindSprites(binder);
 }
 
 } // namespace tarnwick

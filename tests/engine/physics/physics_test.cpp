@@ -1,6 +1,8 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/character_controller.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine/engine_fixture.h"
 
@@ -37,6 +39,22 @@ TEST_F(PhysicsQueries, RayHitsTheNearestBoxOfItsLayers) {
     EXPECT_NEAR(Cast({}), 10 - std::sqrt(2), 1e-2);
     cube.SetEnabled(false);
     EXPECT_NEAR(Cast({}), 20, 1e-2);
+}
+
+TEST_F(PhysicsQueries, AMeshStopsRaysAndCharactersOnlyWhereItHasTriangles) {
+    MeshCollider& sail = *SceneObject::Create("sail").AddComponent<MeshCollider>();
+    EXPECT_EQ(Cast({}), -1);
+    sail.mesh = Asset::Create<Mesh>(MeshData{.positions = {{-1, -1, 0}, {-1, 2, 0}, {2, -1, 0}}, .indices = {0, 1, 2}});
+    sail.GetNode().SetPosition({0, 0, 10});
+    sail.GetNode().SetLocalScale(Vector3(3));
+    EXPECT_NEAR(Cast({1, 1, 0}), 10, 1e-2);
+    EXPECT_EQ(Cast({2, 2, 0}), -1);
+
+    for (Vector3& corner : sail.mesh->Edit().positions) corner.z = 1;
+    EXPECT_NEAR(Cast({}), 13, 1e-2);
+    CharacterController& character = *SceneObject::Create("hero").AddComponent<CharacterController>();
+    character.Move({0, 0, 20});
+    EXPECT_NEAR(character.GetNode().Position().z, 12.5, 0.05);
 }
 
 TEST_F(PhysicsQueries, CharacterFallsToTheGroundAndSlidesAlongAWall) {

@@ -18,6 +18,8 @@
 #include "client/net/session/connect_server_manager.h"
 #include "client/net/session/wait_manager.h"
 #include "client/platform/android/platform_common.h"
+#include "client/fx/sprites/animation_manager.h"
+#include "client/scene/movers/move_manager.h"
 #include "client/resources/language/language_manager.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/resources/loading/load_manager.h"
@@ -166,6 +168,8 @@ void Game::OnUpdate() {
 }
 
 void Game::OnLateUpdate() {
+    AnimationManager::Instance().Update();
+    MoveManager::Instance().Update();
     LuaUtils::LuaLateUpdate();
 }
 

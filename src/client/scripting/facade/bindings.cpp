@@ -8,6 +8,7 @@
 #include "client/net/bindings.h"
 #include "client/platform/bindings.h"
 #include "client/resources/bindings.h"
+#include "client/scene/bindings.h"
 #include "client/scripting/facade/lua_utils.h"
 #include "client/ui/bindings.h"
 #include "client/ui/lists/bindings.h"
@@ -28,6 +29,7 @@ void BindEverything(Binder& binder) {
     BindPagers(binder);
     BindMeters(binder);
     BindFx(binder);
+    BindScenes(binder);
 
     BindTextFacade(binder);
     BindObjectFacade(binder);

@@ -33,7 +33,7 @@ std::array<Channel, 5> ChannelsOf(const MeshData& data) {
     return {{{positionAttribute, data.positions},
              {normalAttribute, data.normals},
              {uvAttribute, data.uvs},
-             {lightmapUvAttribute, data.lightmapUvs},
+             {lightmapUvAttribute, data.lightmapUvs.empty() ? data.uvs : data.lightmapUvs},
              {colorAttribute, data.colors}}};
 }
 
@@ -61,6 +61,7 @@ void MeshData::AddQuads(std::span<const Vertex> vertices) {
 }
 
 MeshData& Mesh::Edit() {
+    ++revision;
     areBoundsStale = true;
     isUploadStale = true;
     return data;

@@ -32,7 +32,7 @@ struct MeshData {
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
-    std::vector<Vector2> lightmapUvs;
+    std::vector<Vector2> lightmapUvs; ///< The same as `uvs` when empty.
     std::vector<Color32> colors; ///< White when empty.
 
     /// Three a triangle, clockwise as seen from its front.
@@ -54,6 +54,9 @@ public:
     /// needed. A mesh whose lists do not fit together logs an error and is not drawn.
     MeshData& Edit();
 
+    /// Changes with every `Edit`.
+    std::uint32_t Revision() const { return revision; }
+
     /// Each vertex gets the mean direction of the triangles that use it.
     void RecalculateNormals();
 
@@ -71,6 +74,7 @@ private:
     void Upload();
 
     MeshData data;
+    std::uint32_t revision = 0;
     mutable Bounds bounds;
     mutable bool areBoundsStale = true;
     bool isUploadStale = true;

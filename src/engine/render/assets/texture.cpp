@@ -54,6 +54,7 @@ Ref<Asset> MakePlain() {
 const Registration<Texture> registration;
 const ProvidedAsset white("Textures/White", MakePlain<Color32{255, 255, 255, 255}>);
 const ProvidedAsset black("Textures/Black", MakePlain<Color32{0, 0, 0, 255}>);
+const ProvidedAsset clear("Textures/Clear", MakePlain<Color32{}>);
 const ProvidedAsset flatNormal("Textures/FlatNormal", MakePlain<Color32{128, 128, 255, 255}>);
 
 const Importer importer({".png", ".jpg", ".jpeg"}, [](AssetFile& file) -> Ref<Object> {

@@ -18,12 +18,16 @@ public:
 class MeshRenderer : public Renderer {
 public:
     Bounds GetBounds() const override;
+    void Declare(Fields& fields) override;
+
+    int lightmapIndex = -1; ///< Into `Lightmaps`; none when below 0.
 
 protected:
     void Draw(DrawList& list) override;
 
 private:
     Mesh* FindMesh() const;
+    void TakeLightmap();
 
     mutable Ref<MeshFilter> filter;
 };

@@ -1,0 +1,43 @@
+#include "engine/physics/physics.h"
+#include "binding/binder/binder.h"
+#include "binding/engine/bindings.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/assets/mesh.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// Nil for a miss.
+std::shared_ptr<RaycastHit> Raycast(const Ray& ray, float maxDistance,
+                                    std::optional<LayerMask> layers) {
+    const auto hit = Physics::Instance().Raycast(ray, maxDistance, layers.value_or(LayerMask{}));
+    return hit ? std::make_shared<RaycastHit>(*hit) : nullptr;
+}
+
+} // namespace
+
+void BindPhysics(Binder& binder) {
+    binder.Static("Physics").Function<&Raycast>("Raycast");
+    binder.Class<RaycastHit>("RaycastHit")
+        .ReadOnlyField<&RaycastHit::collider>("collider")
+        .ReadOnlyField<&RaycastHit::point>("point")
+        .ReadOnlyField<&RaycastHit::distance>("distance");
+
+    binder.Class<Collider, Component>("Collider");
+    binder.Class<MeshCollider, Collider>("MeshCollider").Field<&MeshCollider::mesh>("mesh");
+    binder.Class<BoxCollider, Collider>("BoxCollider")
+        .Property<&BoxCollider::Center, &BoxCollider::SetCenter>("center")
+        .Property<&BoxCollider::Size, &BoxCollider::SetSize>("size");
+
+    binder.Class<CharacterController, Component>("CharacterController")
+        .Field<&CharacterController::radius>("radius")
+        .Field<&CharacterController::height>("height")
+        .Field<&CharacterController::center>("center")
+        .Property<&CharacterController::IsGrounded>("isGrounded")
+        .Method<&CharacterController::Move>("Move")
+        .Method<&CharacterController::SimpleMove>("SimpleMove");
+}
+
+} // namespace tarnwick

@@ -1,0 +1,22 @@
+#include "client/scene/scripts/battle_new_scene.h"
+
+#include "client/core/utils/device_state.h"
+#include "client/scripting/script_calls.h"
+#include "engine/object/object_type.h"
+
+namespace tarnwick {
+
+namespace {
+const Registration<BattleNewScene> registration;
+}
+
+void BattleNewScene::Init() {
+    LuaUtils::CallFunctionNoNeedReturnValue("SceneManager", "EnterBattleNewScene", {*this});
+}
+
+void BattleNewScene::Dispose() {
+    LuaUtils::CallFunctionNoNeedReturnValue("SceneManager", "ExitBattleNewScene");
+    GameUtils::GC(true);
+}
+
+} // namespace tarnwick

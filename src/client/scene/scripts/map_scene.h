@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/maths.h"
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class Camera;
+class SceneController;
+
+/// The scripts' anchor on the world map. They fill its fields, and it gives them a late step in every
+/// frame until its object ends, also after `Dispose`.
+class MapScene final : public Component {
+public:
+    void Init();
+    void Dispose();
+
+    /// Hides the floor and the cells while a view covers the whole screen.
+    void FullScreenView(bool state);
+
+    /// Sets `scenePos` to a cell.
+    void MapJumpPos(int posX, int posY);
+
+    /// Stores in `MapUtils` what the camera sees, with a margin.
+    void SetCameraViewPoint();
+
+    /// Puts the camera back to `tempPos` and `tempDis`, and shows the armies again.
+    void LeaveAllianceBuildView();
+
+    Ref<Camera> mCamera;
+    Ref<SceneController> sceneCtrl;
+    Ref<SceneObject> floorContainer;
+    Ref<SceneObject> gridContainer;
+    Ref<SceneObject> lineContainer;
+    Ref<SceneObject> armyContainer;
+    Ref<SceneObject> obstacleContainer;
+    Ref<SceneObject> decorateContainer;
+    Ref<SceneObject> territoryRangeContainer;
+    Ref<SceneObject> nuclearsiloPointContainer;
+    Vector3 downPoint;
+    Vector3 scenePos;
+    bool isRequestMapData = false;
+    Vector3 tempPos;
+    float tempDis = 0;
+
+private:
+    void OnLateUpdate() override;
+};
+
+} // namespace tarnwick
