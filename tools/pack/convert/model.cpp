@@ -12,6 +12,7 @@ namespace tarnwick {
 namespace {
 
 constexpr int usualSides = 12;
+constexpr int maxCopies = 1000;
 constexpr double maxMeasure = 1e6;
 
 enum class Shape { Box, Cylinder, Cone, Roof, Sphere };
@@ -61,18 +62,24 @@ void AddFace(Triangles& mesh, Face face, Vector3 inside, Color color) {
 }
 
 void AddPart(Triangles& mesh, const JsonValue& part) {
-    AllowOnlyKeys(part, {"shape", "color", "position", "size", "rotation", "sides"});
+    AllowOnlyKeys(part, {"shape", "color", "position", "size", "rotation", "sides", "count", "step"});
     const auto color = Color::FromHtml(part.At("color").AsString());
     if (!color) part.At("color").Fail("expected a colour such as \"#a0522d\"");
 
     const Matrix4 toRightHanded = Compose({}, {}, {-1, 1, 1});
-    const Matrix4 place =
-        toRightHanded * Compose(ReadVector(part, "position", 0, -maxMeasure),
-                                FromEuler(ReadVector(part, "rotation", 0, -maxMeasure)),
-                                ReadVector(part, "size", 1, 0.001));
-    for (Face& face : ReadSolid(part)) {
-        for (Vector3& corner : face) corner = MultiplyPoint(place, corner);
-        AddFace(mesh, face, place[3], *color);
+    const Vector3 position = ReadVector(part, "position", 0, -maxMeasure);
+    const Quaternion rotation = FromEuler(ReadVector(part, "rotation", 0, -maxMeasure));
+    const Vector3 size = ReadVector(part, "size", 1, 0.001);
+    const Vector3 step = ReadVector(part, "step", 0, -maxMeasure);
+    const auto countValue = part.Find("count");
+    const int count = countValue ? ReadNumber(*countValue, 1, maxCopies) : 1;
+
+    for (int copy = 0; copy < count; ++copy) {
+        const Matrix4 place = toRightHanded * Compose(position + step * float(copy), rotation, size);
+        for (Face& face : ReadSolid(part)) {
+            for (Vector3& corner : face) corner = MultiplyPoint(place, corner);
+            AddFace(mesh, face, place[3], *color);
+        }
     }
 }
 
