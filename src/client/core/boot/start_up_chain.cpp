@@ -19,6 +19,7 @@
 #include "client/resources/loading/load_manager.h"
 #include "client/resources/update/check_version_manager.h"
 #include "client/scene/states/fsm.h"
+#include "client/scene/states/scene_states.h"
 #include "client/scripting/facade/widget_looks.h"
 #include "client/scripting/lua_manager.h"
 #include "client/ui/manager/ui_manager.h"
@@ -40,11 +41,6 @@ const std::string& LoadedText(const std::string& id) {
     const std::string* text = ResourceManager::Instance().GetResource<std::string>(id);
     if (!text) throw Error("{}.txt cannot be read from the package", id);
     return *text;
-}
-
-std::shared_ptr<FSM> MakeSceneStates() {
-    auto states = std::make_shared<FSM>();
-    return states;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "client/net/session/wait_manager.h"
 #include "client/platform/orix_interface.h"
 #include "client/resources/language/language_manager.h"
+#include "client/scene/states/change_scene_manager.h"
 #include "client/scene/states/fsm.h"
 #include "client/ui/helper/tips.h"
 #include "client/ui/manager/ui_manager.h"
@@ -40,11 +41,6 @@ void HideIfShown(const char* view) {
 
 bool IsInLoginState() {
     return Global::Instance().CurrentSceneState() == SceneState::Login;
-}
-
-void EnterLoginState() {
-    if (const std::shared_ptr<FSM> states = Global::Instance().sceneFSM)
-        states->SetState(SceneState::Login);
 }
 
 } // namespace
@@ -147,7 +143,7 @@ void ConnectServerManager::OnConnect(ConnectState state) {
 // Runs on connecting, when `timeId` is not yet set and so nothing is removed, and again at the
 // time-out unless the answer has come.
 void ConnectServerManager::Authenticate() {
-    sendNum == 0 ? SendAuthRequest() : UnConnectTip();
+    if (!ChangeSceneManager::Instance().isChange) sendNum == 0 ? SendAuthRequest() : UnConnectTip();
     TimerManager::Instance().Remove(timeId);
 }
 
@@ -190,7 +186,15 @@ void ConnectServerManager::ReStartGame(bool isConnect) {
     HideIfShown(WindowName::DialogView);
 }
 
+void ConnectServerManager::EnterLoginState() {
+    const std::shared_ptr<FSM> states = Global::Instance().sceneFSM;
+    if (!states || IsInLoginState()) return;
+    isRestarting = true;
+    states->SetState(SceneState::Login);
+}
+
 void ConnectServerManager::ReStartGameCallback() {
+    isRestarting = false;
     isUnConnectTip = false;
     switch (loginType) {
         case eLoginType::Account:
@@ -208,6 +212,7 @@ void ConnectServerManager::ReloadGame() {
     ClearData();
     isReStartConnect = true;
     Global::Instance().loadStep = Global::loadStepOver;
+    ChangeSceneManager::Instance().animType = eChangeAnim::None;
     if (IsInLoginState()) {
         // No state is entered that would connect. The pause spares a server that keeps dropping us.
         const auto reconnect = [this](int) {

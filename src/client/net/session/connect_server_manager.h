@@ -62,6 +62,9 @@ public:
     void ReStartGame(bool isConnect);
     void ReStartGameCallback();
 
+    /// A restart or a reload has entered the login state, and waits for its callback.
+    bool IsRestarting() const { return isRestarting; }
+
     /// The same behind the loading screen, and always with a new connection.
     void ReloadGame();
 
@@ -96,6 +99,7 @@ private:
     void SendAuthRequest();
     void Retry(ConnectState state);
     void UnConnectTip();
+    void EnterLoginState();
 
     std::string account;
     std::string ip;
@@ -106,6 +110,7 @@ private:
     int sendNum = 0;    ///< Authentication requests on this connection.
     int connectNum = 0; ///< Retries so far.
     bool isReStartConnect = false;
+    bool isRestarting = false;
     bool isUnConnectTip = false;
     bool isOnlineKicked = false;
 };

@@ -35,6 +35,7 @@ void BindEverything(Binder& binder) {
     BindObjectFacade(binder);
     BindWidgetFacade(binder);
     BindInputFacade(binder);
+    BindDatabaseFacade(binder);
 }
 
 } // namespace tarnwick

@@ -11,4 +11,7 @@ void BindObjectFacade(Binder& binder);
 void BindWidgetFacade(Binder& binder);
 void BindInputFacade(Binder& binder);
 
+/// `LuaDBHelper`: the server's clock, the scene state and a few values of the session.
+void BindDatabaseFacade(Binder& binder);
+
 } // namespace tarnwick

@@ -1,0 +1,80 @@
+#include "client/scene/states/game_state.h"
+
+#include "client/core/global.h"
+#include "client/resources/loading/load_manager.h"
+#include "client/scripting/script_calls.h"
+#include "client/ui/manager/ui_manager.h"
+
+namespace tarnwick {
+
+namespace {
+
+void MaskComplete() {
+    if (const auto previous = Global::Instance().sceneFSM->GetPrevState()) previous->Exit();
+}
+
+} // namespace
+
+void GameState::Exit() {
+    if (std::exchange(isExit, !isExit)) TearDown();
+}
+
+GameState::Ids GameState::GroupIds(std::string_view group) {
+    const Ids* ids = LoadManager::Instance().GetResGroup(group);
+    return ids ? *ids : Ids{};
+}
+
+GameState::Ids GameState::GatherIds(std::string_view group, std::string_view scriptFunction) {
+    Ids ids;
+    for (std::string& id : GroupIds(group)) {
+        if (std::ranges::count(ids, id) == 0) ids.push_back(std::move(id));
+    }
+    const auto named = LuaUtils::InvokeFunction<Value>("SceneManager", scriptFunction);
+    for (const Value& id : named.IsTable() ? named.AsArgs() : Args{}) ids.push_back(id.ToText());
+    return ids;
+}
+
+bool GameState::Load(const Ids& ids, const std::string& tag) {
+    ChangeSceneManager::Instance().isChange = true;
+    return LoadManager::Instance().Load(ids, Then(&GameState::LoadComplete), tag);
+}
+
+bool GameState::IsLoadingViewShown() {
+    return UIManager::Instance().IsShow(WindowName::LoadingView);
+}
+
+void GameState::HideLoadingView() {
+    if (IsLoadingViewShown()) UIManager::Instance().Hide(WindowName::LoadingView);
+}
+
+eChangeAnim GameState::ReplaceLoadingView() {
+    const bool wasShown = IsLoadingViewShown();
+    HideLoadingView();
+    return wasShown ? eChangeAnim::Mask : eChangeAnim::BeginMask;
+}
+
+void GameState::ChangeScene(std::string sceneName, eChangeAnim curtain) {
+    ChangeSceneManager::Instance().animType = curtain;
+    ChangeScene(std::move(sceneName));
+}
+
+void GameState::ChangeScene(std::string sceneName) {
+    ChangeSceneManager::Instance().ChangeScene(std::move(sceneName), MaskComplete, Then(&GameState::LoadSceneComplete));
+}
+
+void CurtainFirstState::LoadBehindCurtain(const Ids& ids, const std::string& tag) {
+    waitChangeSceneView = !Load(ids, tag);
+    ChangeSceneManager::Instance().animType = eChangeAnim::BeginMask;
+    ChangeSceneManager::PlayCurtain(waitChangeSceneView ? Then(&CurtainFirstState::ChangeSceneAnimEnd) : nullptr);
+}
+
+void CurtainFirstState::LoadComplete() {
+    if (!waitChangeSceneView) ChangeScene(SceneName());
+}
+
+void CurtainFirstState::ChangeSceneAnimEnd() {
+    waitChangeSceneView = false;
+    LoadComplete();
+}
+
+} // namespace tarnwick

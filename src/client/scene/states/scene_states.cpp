@@ -1,0 +1,183 @@
+#include "client/scene/states/scene_states.h"
+
+#include "client/core/database_manager.h"
+#include "client/core/global.h"
+#include "client/core/message.h"
+#include "client/core/msg_cmd.h"
+#include "client/core/timer_manager.h"
+#include "client/core/utils/debug_tools_utils.h"
+#include "client/core/utils/log.h"
+#include "client/fx/sound/sound_manager.h"
+#include "client/net/session/connect_server_manager.h"
+#include "client/scene/scripts/battle_new_scene.h"
+#include "client/scene/scripts/castle_scene.h"
+#include "client/scene/scripts/map_scene.h"
+#include "client/scene/states/game_state.h"
+#include "client/scripting/script_calls.h"
+#include "client/ui/manager/ui_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// Empty when the scene has no such object.
+template <class Script>
+Ref<Script> AddScript(std::string_view objectPath) {
+    const Ref<SceneObject> object = World::Instance().Find(objectPath);
+    return object ? object->AddComponent<Script>() : nullptr;
+}
+
+template <class Script>
+void DisposeScript(std::string_view objectName) {
+    const Ref<SceneObject> object = World::Instance().Find(objectName);
+    if (const Ref<Script> script = object ? object->GetComponent<Script>() : nullptr) script->Dispose();
+}
+
+void HideViews(std::initializer_list<const char*> names) {
+    for (const char* name : names) UIManager::Instance().Hide(name);
+}
+
+class LoginSceneState final : public GameState {
+    static constexpr float loadingViewDelay = 0.1f;
+
+    void Enter(const Value&) override {
+        if (isFirst) SoundManager::Instance().PlayMusic("bgm_loading");
+        ChangeScene("Login", eChangeAnim::None);
+    }
+
+    void LoadSceneComplete() override {
+        if (IsLoadingViewShown()) return Login();
+        UIManager::Instance().Show(WindowName::LoadingView);
+        TimerManager::Instance().Add([login = Then(&LoginSceneState::Login)](int) { login(); }, loadingViewDelay, 1, false);
+    }
+
+    // The start-up chain goes on by itself. But a run that opens with the cut scene does not come
+    // here until it first loses its connection.
+    void Login() {
+        ConnectServerManager& session = ConnectServerManager::Instance();
+        if (!std::exchange(isFirst, false) || session.IsRestarting()) session.ReStartGameCallback();
+    }
+
+    void TearDown() override { UIManager::Instance().Destroy(WindowName::LoginView); }
+
+    bool isFirst = true;
+};
+
+class CastleSceneState final : public GameState, IMessage {
+    static constexpr const char* group = "Castle1";
+    static constexpr const char* timingKey = "EnterCastle";
+
+    void Enter(const Value&) override {
+        Message::Instance().Add(MsgCMD::UpgradeAge, *this);
+        const Ids ids = GatherIds(group, "GatherCastleNeedRes");
+        DebugToolsUtils::StartRecordCostTime(timingKey);
+        if (!Load(ids, group)) return;
+        UIManager::Instance().Show(WindowName::LoadingView, isUpgradeAge ? Args{"", true} : Args{});
+    }
+
+    void LoadComplete() override {
+        const bool isCovered = IsLoadingViewShown();
+        if (isCovered) Global::Instance().loadStep = Global::loadStepOver;
+        ChangeScene("MC_b_d", isCovered ? eChangeAnim::None : eChangeAnim::BeginMask);
+    }
+
+    void LoadSceneComplete() override {
+        HideLoadingView();
+        PlayerDatabase::CheckSceneMusic();
+        if (const auto script = AddScript<CastleScene>("CastleSceneCommon/Main")) script->Init();
+        DebugToolsUtils::LogTime(timingKey);
+    }
+
+    void TearDown() override {
+        Message::Instance().Remove(MsgCMD::UpgradeAge, *this);
+        DisposeScript<CastleScene>("Main");
+        HideViews({WindowName::MainView});
+    }
+
+    /// A new age: the castle is built anew, and the machine hears nothing of it.
+    void RecvMsg(int, const Args&) override {
+        isUpgradeAge = isExit = true;
+        Exit();
+        Enter({});
+    }
+
+    bool isUpgradeAge = false;
+};
+
+class MapSceneState final : public CurtainFirstState {
+    void Enter(const Value&) override { LoadBehindCurtain(GroupIds("Map"), "Map"); }
+    std::string SceneName() const override { return "Map"; }
+
+    void LoadSceneComplete() override {
+        PlayerDatabase::CheckSceneMusic();
+        const Ref<MapScene> script = AddScript<MapScene>("Main");
+        UIManager::Instance().ShowLuaNew(WindowName::MainView);
+        if (script) script->Init();
+    }
+
+    void TearDown() override {
+        using namespace WindowName;
+        DisposeScript<MapScene>("Main");
+        HideViews({MainView, MapOperateView, MapMoveCityView, MarchQueueView});
+    }
+};
+
+class MiniMapSceneState final : public GameState {
+    void Enter(const Value&) override {
+        GameUtils::Log("enter MiniMap");
+        ChangeScene("MiniMap", eChangeAnim::BeginMask);
+    }
+
+    void LoadSceneComplete() override { UIManager::Instance().ShowLuaNew(WindowName::MiniMapView); }
+
+    void Exit() override {
+        GameUtils::Log("exit MiniMap");
+        GameState::Exit();
+    }
+};
+
+class ServerListSceneState final : public GameState {
+    void Enter(const Value&) override { ChangeScene("ServerList", ReplaceLoadingView()); }
+};
+
+class BattleNewSceneState final : public CurtainFirstState {
+    void Enter(const Value&) override { LoadBehindCurtain(GatherIds("Battle", "GatherBattleNeedRes"), "Battle"); }
+
+    std::string SceneName() const override {
+        return LuaUtils::InvokeFunction<bool>("LuaHelper", "IsDayOrNight") ? "Battlemap" : "Battlemap_night";
+    }
+
+    void LoadSceneComplete() override {
+        PlayerDatabase::CheckSceneMusic();
+        if (const auto script = AddScript<BattleNewScene>("BattleNewScene")) script->Init();
+    }
+
+    void TearDown() override { DisposeScript<BattleNewScene>("BattleNewScene"); }
+};
+
+class AllianceWarSceneState final : public GameState {
+    void Enter(const Value&) override {
+        if (Load(GroupIds("Map"), "Map")) UIManager::Instance().Show(WindowName::LoadingView);
+    }
+
+    void LoadComplete() override { ChangeScene("AllianceWar", ReplaceLoadingView()); }
+    void TearDown() override { HideViews({WindowName::AllianceWarMainView, WindowName::WarMarchQueueView}); }
+};
+
+} // namespace
+
+std::shared_ptr<FSM> MakeSceneStates() {
+    const auto states = std::make_shared<FSM>();
+    states->Add<LoginSceneState>(SceneState::Login);
+    states->Add<CastleSceneState>(SceneState::Castle);
+    states->Add<MapSceneState>(SceneState::Map);
+    states->Add<MiniMapSceneState>(SceneState::MiniMap);
+    states->Add<BattleNewSceneState>(SceneState::Battle);
+    states->Add<ServerListSceneState>(SceneState::ServerList);
+    states->Add<AllianceWarSceneState>(SceneState::AllianceWarMap);
+    return states;
+}
+
+} // namespace tarnwick
