@@ -15,3 +15,7 @@ end
 function LuaHelper.GetNotShowResView()
     return false
 end
+
+function LuaHelper.IsDayOrNight()
+    return require("scenes.Battle").isDay
+end

@@ -1,7 +1,90 @@
 -- Where the client hands over bus messages and scenes.
 
+local Battle = require("scenes.Battle")
 local Bus = require("core.Bus")
+local Castle = require("scenes.Castle")
+local Frame = require("core.Frame")
 
-SceneManager = {}
+SceneManager = {
+    -- The client's scene states.
+    Castle = 2,
+    Map = 3,
+    MiniMap = 4,
+    ServerList = 5,
+    Battle = 6,
+    AllianceWar = 7,
+
+    -- The script of the scene that is shown; see scenes/Stage.lua.
+    stage = nil,
+}
 
 SceneManager.TransmitGlobalMessage = Bus.Dispatch
+
+-- The client announces neither the start nor the end of these scenes, so they are noticed by name.
+local UNANNOUNCED = {
+    MiniMap = require("scenes.MiniMap"),
+    ServerList = require("scenes.ServerList"),
+    AllianceWar = require("scenes.AllianceWar"),
+}
+
+local sceneName = nil
+local isCurtainUp = false
+
+local function Leave()
+    local stage = SceneManager.stage
+    SceneManager.stage = nil
+    if stage then
+        stage:Dispose()
+    end
+end
+
+local function Enter(class, script)
+    Leave()
+    sceneName = Application.sceneName
+    SceneManager.stage = class and class.New(script)
+end
+
+--- Changes the scene state, unless a change is under way.
+function SceneManager.Go(state)
+    if not isCurtainUp then
+        LuaDBHelper.SetSceneState(state)
+    end
+end
+
+function SceneManager.GoToBattle(isDay)
+    Battle.isDay = isDay
+    SceneManager.Go(SceneManager.Battle)
+end
+
+function SceneManager.GatherCastleNeedRes()
+    return Castle.BUNDLES
+end
+
+function SceneManager.GatherBattleNeedRes()
+    return Battle.BUNDLES
+end
+
+function SceneManager.MapSceneLateUpdate(script)
+    if SceneManager.stage then
+        SceneManager.stage:FollowCamera(script)
+    end
+end
+
+SceneManager.EnterCastleScene = Bind(Castle, Enter)
+SceneManager.EnterMapScene = Bind(require("scenes.WorldMap"), Enter)
+SceneManager.EnterBattleNewScene = Bind(Battle, Enter)
+SceneManager.ExitCastleScene = Leave
+SceneManager.ExitMapScene = Leave
+SceneManager.ExitBattleNewScene = Leave
+
+Bus.Listen(Bus.ChangeSceneAnimation, function() isCurtainUp = true end)
+Bus.Listen(Bus.ChangeSceneViewClose, function() isCurtainUp = false end)
+
+Frame.updates:Add(function(seconds)
+    if Application.sceneName ~= sceneName then
+        Enter(UNANNOUNCED[Application.sceneName])
+    end
+    if SceneManager.stage then
+        SceneManager.stage:Update(seconds)
+    end
+end)

@@ -5,8 +5,11 @@ local Cells = require("scenes.Cells")
 local March = require("scenes.March")
 local Stage = require("scenes.Stage")
 local Teams = require("scenes.Teams")
+local View = require("views.View")
 
 local AllianceWar = Class(Stage)
+
+AllianceWar.VIEW = "AllianceWarMainView"
 
 local ISLAND = {
     "      s s M M s      ",
@@ -58,6 +61,7 @@ function AllianceWar:Init()
         Cells.RaiseFlag(camp)
         self:Keep(March.New(camp.team, Cells.PositionOf(camp.x, camp.y), PRIZE, 0.12 * i))
     end
+    View.Open(self.VIEW)
     LuaUtils.NewPlayMusic("bgm_battle")
 end
 

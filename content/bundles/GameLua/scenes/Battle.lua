@@ -4,8 +4,11 @@ local CameraRig = require("scenes.CameraRig")
 local Soldier = require("scenes.Soldier")
 local Stage = require("scenes.Stage")
 local Teams = require("scenes.Teams")
+local View = require("views.View")
 
 local Battle = Class(Stage)
+
+Battle.VIEW = "BattleView"
 
 --- What it needs beyond the group "Battle".
 Battle.BUNDLES = { Soldier.SHEET }
@@ -33,7 +36,8 @@ function Army:Init(team, side)
     for rank = 0, RANKS - 1 do
         for file = 0, FILES - 1 do
             local soldier = Soldier.New(self.node, team, 1.35)
-            soldier.node.localPosition = Vector3(side * (rank * 1.15 + file % 2 * 0.3), 0.1, file * 1.3 - 3.2 + rank % 2 * 0.4)
+            local behind, across = rank * 1.15 + file % 2 * 0.3, file * 1.3 + rank % 2 * 0.4 - 3.2
+            soldier.node.localPosition = Vector3(side * behind, 0.1, across)
             table.insert(self.soldiers, soldier)
         end
     end
@@ -64,6 +68,16 @@ function Army:Dispose()
     end
 end
 
+--- They share one material, so that they are still drawn in one go.
+local function DimFigures()
+    local renderers = SceneObject.Find("Armies"):GetComponentsInTree("SpriteRenderer")
+    local moonlit = renderers[1].sharedMaterial:Copy()
+    moonlit.mainColor = MOONLIGHT
+    for _, renderer in ipairs(renderers) do
+        renderer.sharedMaterial = moonlit
+    end
+end
+
 function Battle:Init(script)
     self:Keep(CameraRig.New(script.owner, {
         near = 16,
@@ -74,11 +88,10 @@ function Battle:Init(script)
     self:Keep(Army.New(Teams.Gold, -1))
     self:Keep(Army.New(Teams.Blue, 1))
     LuaUtils.SetAllianceFlag(SceneObject.Find("EnemyFlag"), Teams.Blue.flag)
+    View.Open(self.VIEW)
 
     if not Battle.isDay then
-        for _, renderer in ipairs(script.node.parent.owner:GetComponentsInTree("SpriteRenderer")) do
-            renderer.instanceMaterial.mainColor = MOONLIGHT
-        end
+        DimFigures()
     end
 end
 

@@ -3,6 +3,7 @@
 local Bus = require("core.Bus")
 local CameraRig = require("scenes.CameraRig")
 local Stage = require("scenes.Stage")
+local View = require("views.View")
 
 local Castle = Class(Stage)
 
@@ -17,7 +18,7 @@ function Castle:Init(script)
         near = 26,
         far = 56,
         bounds = Vector4(-30, 26, 30, -26),
-        point = Vector3(0, 0, 0.6),
+        point = Vector3(-0.8, 0, -0.9),
         onTap = Bind(self, Castle.Tap),
     }))
     self.selection = script.sceneLand:FindChild("Selection")
@@ -29,7 +30,7 @@ function Castle:Init(script)
 
     Bus.Send(Bus.SetCastleWall, WALL.left, WALL.top, WALL.right, WALL.bottom)
     Bus.Send(Bus.SetCastleWallHollowOut, { GATE })
-    UIManager.Instance:ShowLuaNew("MainView")
+    View.Open("MainView")
 end
 
 function Castle:Build(slot)
@@ -64,7 +65,7 @@ function Castle:Select(building)
     end
     self.selection.node.position = building.node.position + Vector3(0, 0.1, 0)
     self.selection.node.localScale = Vector3.one * (0.4 + 0.75 * building.size)
-    Stage.Caption(LuaUtils.Format("building_" .. building.kind), building.top)
+    Stage.Caption(LuaUtils.GetLanguage("Building" .. building.kind), building.top)
 end
 
 return Castle

@@ -7,6 +7,8 @@ local WorldMap = require("scenes.WorldMap")
 
 local MiniMap = Class(Stage)
 
+MiniMap.VIEW = "MiniMapView" -- The client shows it.
+
 local COLUMNS, ROWS = 48, 96
 
 local function OnChart(x, y, depth)

@@ -2,8 +2,11 @@
 
 local CameraRig = require("scenes.CameraRig")
 local Stage = require("scenes.Stage")
+local View = require("views.View")
 
 local ServerList = Class(Stage)
+
+ServerList.VIEW = "ServerListView"
 
 local NAMES = { "Aldermere", "Fellgate", "Tarnwick", "Rookhollow", "Skarrow" }
 local OWN_REALM = 3
@@ -21,6 +24,7 @@ function ServerList:Init()
     for i, realm in ipairs(self.realms) do
         LuaUtils.SetAllianceFlag(realm.owner, i % 3 + 1)
     end
+    View.Open(self.VIEW)
     self:Choose(OWN_REALM)
 end
 
@@ -36,7 +40,7 @@ end
 function ServerList:Choose(number)
     local position = self.realms[number].position
     self.rig:GlideTo(Vector3(position.x, 0, 0))
-    Stage.Caption(LuaUtils.Format("realm_caption", { number, NAMES[number] }), position - Vector3(0, 4.6, 0))
+    Stage.Caption(LuaUtils.Format("RealmCaption", { number, NAMES[number] }), position - Vector3(0, 4.6, 0))
 end
 
 return ServerList

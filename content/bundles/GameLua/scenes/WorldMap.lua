@@ -53,8 +53,8 @@ end
 
 function WorldMap:Tap(point)
     local x, y = self.cells:Select(point)
-    local name = LuaUtils.Format("cell_" .. Terrain.KindAt(x, y))
-    Stage.Caption(LuaUtils.Format("cell_caption", { name, x, y }), Cells.PositionOf(x, y - 1))
+    local name = LuaUtils.GetLanguage("Cell" .. Terrain.KindAt(x, y))
+    Stage.Caption(LuaUtils.Format("CellCaption", { name, x, y }), Cells.PositionOf(x, y - 1))
 end
 
 return WorldMap

@@ -4,6 +4,17 @@
 return {
     -- Down the left edge.
     Scenes = {
+        { text = "SceneCastle", icon = "Castle", action = Bind(SceneManager.Castle, SceneManager.Go) },
+        { text = "SceneMap", icon = "Map", action = Bind(SceneManager.Map, SceneManager.Go) },
+        { text = "SceneMiniMap", icon = "Globe", action = Bind(SceneManager.MiniMap, SceneManager.Go) },
+        { text = "SceneRealms", icon = "List", action = Bind(SceneManager.ServerList, SceneManager.Go) },
+    },
+
+    -- In the bottom left corner.
+    Fights = {
+        { text = "SceneWar", icon = "Flag", action = Bind(SceneManager.AllianceWar, SceneManager.Go) },
+        { text = "SceneBattle", icon = "Battle", action = Bind(true, SceneManager.GoToBattle) },
+        { text = "SceneNight", icon = "Moon", action = Bind(false, SceneManager.GoToBattle) },
     },
 
     -- Along the bottom.

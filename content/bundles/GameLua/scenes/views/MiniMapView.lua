@@ -1,0 +1,1 @@
+require("scenes.views.SceneFrame")("MiniMapView", "SceneMiniMap")
