@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+
 #include "binding/binder/binder.h"
 #include "binding/engine/bindings.h"
 #include "engine/physics/character_controller.h"

@@ -92,8 +92,10 @@ void BindController(Binder& binder) {
         .Method<&Controller::Dispose>("Dispose")
         .Method<&Controller::SetRotation>("SetRotation")
         .Method<&Controller::StartShake>("StartShake")
-        .Method("MoveTo", [](Controller& self, Vector3 position, CallBack callBack, float speed) { self.MoveTo(position, std::move(callBack), speed); })
-        .Method("MoveTo", [](Controller& self, float distance, CallBack callBack, float speed) { self.MoveTo(distance, std::move(callBack), speed); })
+        .Method("MoveTo", [](Controller& self, Vector3 position, CallBack callBack,
+                             float speed) { self.MoveTo(position, std::move(callBack), speed); })
+        .Method("MoveTo", [](Controller& self, float distance, CallBack callBack,
+                             float speed) { self.MoveTo(distance, std::move(callBack), speed); })
         .Method("GetIgnoreYPos", [](Controller&, Vector3 position) { return position; })
         .Field<&Controller::point>("Point")
         .Field<&Controller::multiTouch>("MultiTouch")
@@ -174,7 +176,8 @@ void BindSceneScripts(Binder& binder) {
 void SetAllianceFlag(SceneObject& object, int index) {
     const Ref<FlagWave> flag = object.GetComponentInTree<FlagWave>();
     if (!flag) return;
-    flag->SetFlag(ResourceManager::Instance().GetAsset<Texture>("MapAllianceFlagTex", fmt::format("Tex_AllianceFlag{}", index)));
+    flag->SetFlag(ResourceManager::Instance().GetAsset<Texture>(
+        "MapAllianceFlagTex", fmt::format("Tex_AllianceFlag{}", index)));
 }
 
 } // namespace

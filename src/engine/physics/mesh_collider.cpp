@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/object/fields.h"
 #include "engine/physics/bullet.h"
 #include "engine/render/assets/mesh.h"
@@ -28,7 +29,9 @@ struct MeshCollider::Tree {
     explicit Tree(Mesh& source) : mesh(source), revision(source.Revision()) {
         source.Check();
         const MeshData& data = source.Data();
-        const auto corner = [&](std::size_t i) { return ToBullet(data.positions[data.indices[i]]); };
+        const auto corner = [&](std::size_t i) {
+            return ToBullet(data.positions[data.indices[i]]);
+        };
         for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
             triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/physics/collider.h"
 
 namespace tarnwick {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "base/color.h"
 #include "base/signal.h"
 #include "base/single.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "base/signal.h"
 #include "base/single.h"
 #include "engine/render/assets/texture.h"

@@ -1,9 +1,9 @@
+#include "base/image.h"
 #include "client/fx/sprites/animation_manager.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "base/image.h"
 #include "support/client/client_fixture.h"
 
 namespace tarnwick {
@@ -26,10 +26,13 @@ struct FrameClock : testing::Test {
         return shown;
     }
 
-    void Play(int playCount, int callFrame = 0) { clock.Play(1.0f / 8, 4, playCount, 1, callFrame); }
+    void Play(int playCount, int callFrame = 0) {
+        clock.Play(1.0f / 8, 4, playCount, 1, callFrame);
+    }
 
     std::string marks;
-    BaseAnimation clock{[this](const Value&) { marks += "."; }, [this](const Value&) { marks += "!"; }};
+    BaseAnimation clock{[this](const Value&) { marks += "."; },
+                        [this](const Value&) { marks += "!"; }};
 };
 
 TEST_F(FrameClock, FollowsTheTimeAndReports) {
@@ -53,7 +56,8 @@ TEST_F(FrameClock, GoesOnFromWhereItStopped) {
 
 struct SpriteAnimations : ClientFixture {
     SpriteAnimations() {
-        WriteBuiltin("Materials/Mat_DefaultSprite.json", R"({"type": "Material", "shader": "Unlit/Sprite"})");
+        WriteBuiltin("Materials/Mat_DefaultSprite.json",
+                     R"({"type": "Material", "shader": "Unlit/Sprite"})");
         AddBundle("Scout", {{"Scout.png", Image(8, 4).EncodePng()}, {"config.json", R"({
             "type": "SpriteAtlas", "texture": "Scout",
             "datas": [{"name": "a", "w": 4, "h": 4, "sw": 8, "sh": 4, "ox": 3},
@@ -76,7 +80,8 @@ struct SpriteAnimations : ClientFixture {
 
     std::string ShownAfter(const AnimationManager::Animation& animation, int frames) {
         RunFrames(frames);
-        const Ref<Sprite> sprite = animation->ATransform()->Owner().GetComponent<SpriteRenderer>()->sprite;
+        const Ref<Sprite> sprite =
+            animation->ATransform()->Owner().GetComponent<SpriteRenderer>()->sprite;
         return sprite ? sprite->Name() : "";
     }
 };
@@ -126,7 +131,8 @@ TEST_F(SpriteAnimations, AreReusedWithoutTheirLastOwnersCallbacks) {
         second:Play("Scout", ActionType.Walk, DirectionType.R, false, 1, FrameType.First, 0)
         manager:Add(second))");
     RunFor(1);
-    ExpectTrue({"second == first and ends == 1 and not second.isPlay and second.CurrentFrame == 2"});
+    ExpectTrue(
+        {"second == first and ends == 1 and not second.isPlay and second.CurrentFrame == 2"});
 }
 
 TEST_F(SpriteAnimations, OutliveNeitherTheirObjectNorTheirSheet) {

@@ -1,10 +1,11 @@
+#include "engine/render/camera.h"
+
 #include "client/core/global.h"
 #include "client/scene/camera/camera_view.h"
 #include "client/scene/camera/scene_controller_in_2d_mode.h"
 #include "client/scene/camera/scene_controller_in_orthographic_mode.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "support/client/client_fixture.h"
@@ -65,11 +66,16 @@ TEST_F(SceneCamera, ThePointsCallbackWaitsForEveryZoom) {
     SceneController& controller = Make();
     controller.isLimitRect = false;
     std::string order;
-    controller.MoveTo(Vector3(1, 0, 0), [&] { order += "point"; }, 60);
-    controller.MoveTo(20, [&] {
-        order += "near ";
-        controller.MoveTo(30, [&] { order += "far "; }, 10);
-    }, 10);
+    controller.MoveTo(
+        Vector3(1, 0, 0), [&] { order += "point"; }, 60);
+    controller.MoveTo(
+        20,
+        [&] {
+            order += "near ";
+            controller.MoveTo(
+                30, [&] { order += "far "; }, 10);
+        },
+        10);
 
     EXPECT_THAT(StepWhileChanging(controller), testing::AllOf(testing::Gt(40), testing::Lt(60)));
     EXPECT_EQ(order, "near far point");
@@ -79,11 +85,13 @@ TEST_F(SceneCamera, ThePointsCallbackWaitsForEveryZoom) {
 TEST_F(SceneCamera, AGlideCutShortReportsAndAStoppedOneDoesNot) {
     SceneController& controller = Make();
     int arrivals = 0;
-    controller.MoveTo(Vector3(50, 0, 50), [&] { ++arrivals; }, 1);
+    controller.MoveTo(
+        Vector3(50, 0, 50), [&] { ++arrivals; }, 1);
     controller.SetCameraPosition(false);
     EXPECT_EQ(arrivals, 1);
 
-    controller.MoveTo(Vector3(50, 0, 50), [&] { ++arrivals; }, 1);
+    controller.MoveTo(
+        Vector3(50, 0, 50), [&] { ++arrivals; }, 1);
     controller.StopMove(true);
     controller.SetCameraPosition(true);
     EXPECT_EQ(arrivals, 1);
@@ -129,7 +137,8 @@ TEST_F(SceneCamera, ScriptsZoomOrthographicCamerasBySize) {
         control.Point = Vector3(3, 0, 50)
         control:SetCameraPosition(false))");
     EXPECT_THAT(eye.Position(), IsNear(Vector3(5, 80, 50), 1e-3));
-    ExpectTrue({"control.Point.x == 3 and control:ForceCameraSize(2) == 5 and control:GetScale() == 1"});
+    ExpectTrue(
+        {"control.Point.x == 3 and control:ForceCameraSize(2) == 5 and control:GetScale() == 1"});
 
     RunLua("control:ChangeCameraSizeTo(4, function() arrived = true end, 10)");
     StepWhileChanging(Eval("control").As<SceneController>());

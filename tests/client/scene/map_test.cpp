@@ -1,5 +1,5 @@
-#include "client/scene/map/map_utils.h"
 #include "client/core/geometry/directions.h"
+#include "client/scene/map/map_utils.h"
 #include "support/client/client_fixture.h"
 
 namespace tarnwick {
@@ -19,7 +19,8 @@ TEST_F(MapGrid, APointBelongsToTheNearestDiamond) {
         {{2, 0}, {0, 0}}, // Four are as near, and the left one wins.
         {{2558.2f, -5117.5f}, {1279, 2559}},
     };
-    for (const auto& [point, cell] : cases) EXPECT_EQ(grid.WorldToGrid(point.first, point.second), cell);
+    for (const auto& [point, cell] : cases)
+        EXPECT_EQ(grid.WorldToGrid(point.first, point.second), cell);
 
     const MapUtils& map = MapUtils::Instance();
     const auto [px, py] = map.MiniMapGridToWorld(641, 1283);
@@ -49,11 +50,12 @@ TEST_F(MapGrid, HexagonsAgreeWithTheirNeighbourTables) {
 
 TEST_F(MapGrid, SegmentsTouchARectangle) {
     const std::pair<Vector4, bool> cases[] = {
-        {{-5, 5, 15, 5}, true},  {{2, 2, 3, 3}, true},   {{-5, 5, 5, 15}, true},
+        {{-5, 5, 15, 5}, true},  {{2, 2, 3, 3}, true},    {{-5, 5, 5, 15}, true},
         {{-5, 6, 4, 15}, false}, {{11, 5, 20, 5}, false},
     };
     for (const auto& [line, touches] : cases) {
-        EXPECT_EQ(MapUtils::IsLineIntersectRect(line.x, line.y, line.z, line.w, 0, 10, 10, 0), touches)
+        EXPECT_EQ(MapUtils::IsLineIntersectRect(line.x, line.y, line.z, line.w, 0, 10, 10, 0),
+                  touches)
             << testing::PrintToString(line);
     }
 }

@@ -27,9 +27,12 @@ struct Movers : ClientFixture {
 
 TEST_F(Movers, ANodeArrivesOnTimeAndItsCallbackMayStartAnother) {
     const MoveManager::Mover first = Start();
-    first->SetData(node, {}, {8, 0, 0}, 0.99f, [&](MoveEntity&, const Value& data) {
-        Start()->SetData(node, {}, {0, 3, 0}, 0, report, data);
-    }, "cargo");
+    first->SetData(
+        node, {}, {8, 0, 0}, 0.99f,
+        [&](MoveEntity&, const Value& data) {
+            Start()->SetData(node, {}, {0, 3, 0}, 0, report, data);
+        },
+        "cargo");
     RunFrames(30);
     EXPECT_NEAR(node.LocalPosition().x, 4, 0.05);
     RunFrames(30);

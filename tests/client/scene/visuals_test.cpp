@@ -27,7 +27,8 @@ constexpr Color blue{0, 0, 1};
 struct SceneVisuals : ClientFixture {
     SceneVisuals() {
         std::filesystem::create_directories(options.packageFolder / "Builtin/Shaders");
-        std::filesystem::copy(BuildPaths::Content() / "builtin/Shaders", options.packageFolder / "Builtin/Shaders",
+        std::filesystem::copy(BuildPaths::Content() / "builtin/Shaders",
+                              options.packageFolder / "Builtin/Shaders",
                               std::filesystem::copy_options::recursive);
         const auto camera = SceneObject::Create("Camera").AddComponent<Camera>();
         camera->isOrthographic = true;
@@ -45,7 +46,9 @@ struct SceneVisuals : ClientFixture {
         return *renderer.SharedMaterial();
     }
 
-    static Ref<Texture> Plain(Color color) { return Asset::Create<Texture>(Image(1, 1, color.ToBytes())); }
+    static Ref<Texture> Plain(Color color) {
+        return Asset::Create<Texture>(Image(1, 1, color.ToBytes()));
+    }
 
     Color32 Middle() {
         RunFrames();
@@ -102,7 +105,8 @@ TEST_F(SceneVisuals, LightmapsAreReplacedAndFadeToTheOther) {
 
 TEST_F(SceneVisuals, ANewerShaderReachesOlderMaterials) {
     Use("Unlit/Color");
-    const auto newer = Asset::Create<Shader>("#shader Unlit/Color\n#pass\n#fragment\nvoid main() { fragColor = vec4(1, 0, 0, 1); }");
+    const auto newer = Asset::Create<Shader>(
+        "#shader Unlit/Color\n#pass\n#fragment\nvoid main() { fragColor = vec4(1, 0, 0, 1); }");
     EXPECT_THAT(Middle(), IsColor(Color::white));
     GameUtils::ResetShader(ground);
     EXPECT_THAT(Middle(), IsColor(red));
@@ -117,7 +121,8 @@ TEST_F(SceneVisuals, CastleWaterDriftsWithTheWindAndDarkensWithTheSun) {
     RunFrames(59);
     EXPECT_THAT(Middle(), IsColor(blue));
     EXPECT_THAT(water.mat->GetTextureOffset("_NormalMap0"), IsNear(Vector2(0, 2), 1e-3));
-    EXPECT_THAT(Shader::Globals().Find("_WaveDerivativeConstants")->vector, IsNear(Vector4(0.196f, 0.838f, 0, 0), 1e-3));
+    EXPECT_THAT(Shader::Globals().Find("_WaveDerivativeConstants")->vector,
+                IsNear(Vector4(0.196f, 0.838f, 0, 0), 1e-3));
 
     water.sun = SceneObject::Create("Sun").GetNode();
     water.sun->SetEulerAngles({-90, 0, 0});
@@ -128,7 +133,8 @@ TEST_F(SceneVisuals, EasyWaterScrollsItsOwnMaterial) {
     Material& shared = Use("Custom/EasyWater");
     ground.AddComponent<EasyWater>();
     RunFrames(120);
-    EXPECT_THAT(renderer.SharedMaterial()->GetTextureOffset("_BumpMap2"), IsNear(Vector2(0.01f), 1e-4));
+    EXPECT_THAT(renderer.SharedMaterial()->GetTextureOffset("_BumpMap2"),
+                IsNear(Vector2(0.01f), 1e-4));
     EXPECT_EQ(shared.GetTextureOffset("_BumpMap2"), Vector2());
 }
 

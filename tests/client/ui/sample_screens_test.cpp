@@ -16,12 +16,6 @@ namespace tarnwick {
 namespace {
 
 struct SampleScreens : SampleFixture {
-    void OpenMainView() {
-        LogIn();
-        UIManager::Instance().ShowLuaNew("MainView");
-        RunFrames(2);
-    }
-
     void Click(std::string_view path) {
         ClickInView(path);
         RunFrames(3);
@@ -50,7 +44,7 @@ TEST_F(SampleScreens, StartViewGivesWayToALoadingBarThatMoves) {
 }
 
 TEST_F(SampleScreens, SettingsOpenWithAClickAreKeptAndCloseWithEscape) {
-    OpenMainView();
+    LogIn();
     Click("MainView/Screens/MenuSettings");
     EXPECT_TRUE(SoundManager::Instance().IsPlaying("sfx_ui_click"));
     Click("SettingsView/Center/Music/Switch");
@@ -65,13 +59,13 @@ TEST_F(SampleScreens, SettingsOpenWithAClickAreKeptAndCloseWithEscape) {
     }
 
     StartOver();
-    OpenMainView();
+    LogIn();
     EXPECT_EQ(ViewText("MainView/Screens/MenuSettings/Label"), "设置");
     EXPECT_FALSE(SoundManager::Instance().IsMusic());
 }
 
 TEST_F(SampleScreens, MasksKeepClicksAway) {
-    OpenMainView();
+    LogIn();
     UIManager& views = UIManager::Instance();
     views.ShowMask(0);
     RunFrames();
@@ -98,7 +92,7 @@ TEST_F(SampleScreens, InterfaceIsMeasuredInDesignUnitsOnEveryShapeOfScreen) {
         options.width = width;
         options.height = height;
         StartOver();
-        OpenMainView();
+        LogIn();
         const Global& global = Global::Instance();
         EXPECT_EQ(Vector2(global.designWidth, global.designHeight), design);
         EXPECT_EQ(Vector2(global.deviceWidth, global.deviceHeight), design);

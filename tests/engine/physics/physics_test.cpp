@@ -44,7 +44,8 @@ TEST_F(PhysicsQueries, RayHitsTheNearestBoxOfItsLayers) {
 TEST_F(PhysicsQueries, AMeshStopsRaysAndCharactersOnlyWhereItHasTriangles) {
     MeshCollider& sail = *SceneObject::Create("sail").AddComponent<MeshCollider>();
     EXPECT_EQ(Cast({}), -1);
-    sail.mesh = Asset::Create<Mesh>(MeshData{.positions = {{-1, -1, 0}, {-1, 2, 0}, {2, -1, 0}}, .indices = {0, 1, 2}});
+    sail.mesh = Asset::Create<Mesh>(
+        MeshData{.positions = {{-1, -1, 0}, {-1, 2, 0}, {2, -1, 0}}, .indices = {0, 1, 2}});
     sail.GetNode().SetPosition({0, 0, 10});
     sail.GetNode().SetLocalScale(Vector3(3));
     EXPECT_NEAR(Cast({1, 1, 0}), 10, 1e-2);
@@ -52,7 +53,8 @@ TEST_F(PhysicsQueries, AMeshStopsRaysAndCharactersOnlyWhereItHasTriangles) {
 
     for (Vector3& corner : sail.mesh->Edit().positions) corner.z = 1;
     EXPECT_NEAR(Cast({}), 13, 1e-2);
-    CharacterController& character = *SceneObject::Create("hero").AddComponent<CharacterController>();
+    CharacterController& character =
+        *SceneObject::Create("hero").AddComponent<CharacterController>();
     character.Move({0, 0, 20});
     EXPECT_NEAR(character.GetNode().Position().z, 12.5, 0.05);
 }

@@ -1,12 +1,15 @@
 #include "support/client/sample_fixture.h"
 
+#include "base/clock.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "client/core/database_manager.h"
 #include "client/core/global.h"
 #include "client/net/client.h"
 #include "client/net/session/wait_manager.h"
+#include "client/scene/states/change_scene_manager.h"
 #include "client/scripting/lua_manager.h"
+#include "client/ui/manager/ui_manager.h"
 #include "engine/scene/scene_loader.h"
 #include "support/base/build_paths.h"
 
@@ -58,6 +61,18 @@ void SampleFixture::LogIn() {
         return DatabaseManager::Instance().Player().HasLogIn() &&
                !WaitManager::Instance().IsWaiting();
     }));
+    ASSERT_TRUE(AwaitScene("MC_b_d"));
+    RunFrames(2);
+}
+
+bool SampleFixture::AwaitScene(std::string_view name) {
+    return RunUntil([&] {
+        // Only the curtain needs time. Otherwise a slow machine would run into time-outs.
+        if (UIManager::Instance().IsShow(WindowName::ChangeSceneView))
+            Clock::Instance().Advance(0.05);
+        return SceneLoader::Instance().CurrentName() == name &&
+               !ChangeSceneManager::Instance().isChange;
+    });
 }
 
 void SampleFixture::EditPackage(const std::string& fileName, std::string_view from,

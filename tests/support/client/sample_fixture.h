@@ -20,8 +20,12 @@ protected:
     /// Boots, and runs until the start-up chain has finished.
     void Start();
 
-    /// Starts, and runs until the scripts have logged in and no request is waiting.
+    /// Starts, and runs until the scripts have logged in, no request is waiting and the castle is
+    /// shown.
     void LogIn();
+
+    /// Runs until that scene is there and the curtain has gone.
+    [[nodiscard]] bool AwaitScene(std::string_view name);
 
     /// Replaces `from` in a text file of the package.
     void EditPackage(const std::string& fileName, std::string_view from, std::string_view to);

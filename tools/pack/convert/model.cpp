@@ -62,7 +62,8 @@ void AddFace(Triangles& mesh, Face face, Vector3 inside, Color color) {
 }
 
 void AddPart(Triangles& mesh, const JsonValue& part) {
-    AllowOnlyKeys(part, {"shape", "color", "position", "size", "rotation", "sides", "count", "step"});
+    AllowOnlyKeys(part,
+                  {"shape", "color", "position", "size", "rotation", "sides", "count", "step"});
     const auto color = Color::FromHtml(part.At("color").AsString());
     if (!color) part.At("color").Fail("expected a colour such as \"#a0522d\"");
 
@@ -75,7 +76,8 @@ void AddPart(Triangles& mesh, const JsonValue& part) {
     const int count = countValue ? ReadNumber(*countValue, 1, maxCopies) : 1;
 
     for (int copy = 0; copy < count; ++copy) {
-        const Matrix4 place = toRightHanded * Compose(position + step * float(copy), rotation, size);
+        const Matrix4 place =
+            toRightHanded * Compose(position + step * float(copy), rotation, size);
         for (Face& face : ReadSolid(part)) {
             for (Vector3& corner : face) corner = MultiplyPoint(place, corner);
             AddFace(mesh, face, place[3], *color);

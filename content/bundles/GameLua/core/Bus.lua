@@ -6,12 +6,10 @@ local Handlers = require("core.Handlers")
 local Bus = {
     -- The client's commands.
     LoadComplete = 1001,
-    ChangeSceneAnimation = 1006,
     SetCastleWall = 1017,
     SetCastleWallHollowOut = 1018,
     NetMask = 1201,
     PlayerLoginSucess = 6101,
-    ChangeSceneViewClose = 9060,
 
     -- The sample's own.
     LoggedOut = 20001,

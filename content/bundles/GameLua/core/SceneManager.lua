@@ -28,7 +28,6 @@ local UNANNOUNCED = {
 }
 
 local sceneName = nil
-local isCurtainUp = false
 
 local function Leave()
     local stage = SceneManager.stage
@@ -46,7 +45,7 @@ end
 
 --- Changes the scene state, unless a change is under way.
 function SceneManager.Go(state)
-    if not isCurtainUp then
+    if not UIManager.Instance:IsShow("ChangeSceneView") then
         LuaDBHelper.SetSceneState(state)
     end
 end
@@ -76,9 +75,6 @@ SceneManager.EnterBattleNewScene = Bind(Battle, Enter)
 SceneManager.ExitCastleScene = Leave
 SceneManager.ExitMapScene = Leave
 SceneManager.ExitBattleNewScene = Leave
-
-Bus.Listen(Bus.ChangeSceneAnimation, function() isCurtainUp = true end)
-Bus.Listen(Bus.ChangeSceneViewClose, function() isCurtainUp = false end)
 
 Frame.updates:Add(function(seconds)
     if Application.sceneName ~= sceneName then

@@ -51,6 +51,7 @@ function MiniMap:Init()
         upright = chart,
         onTap = MiniMap.Tap,
     }))
+    LuaUtils.NewPlayMusic("bgm_kingdom")
 end
 
 function MiniMap.Tap(point)

@@ -25,6 +25,7 @@ function ServerList:Init()
         LuaUtils.SetAllianceFlag(realm.owner, i % 3 + 1)
     end
     View.Open(self.VIEW)
+    LuaUtils.NewPlayMusic("bgm_loading")
     self:Choose(OWN_REALM)
 end
 

@@ -13,13 +13,18 @@ namespace tarnwick {
 void BindGeometry(Binder& binder) {
     using namespace GameUtils;
     binder.Static("GameUtils")
-        .Function("GetDirection", [](float angle, int dirNum, bool isFlip) { return GetDirection(angle, dirNum, isFlip); })
-        .Function("GetDirection", [](Vector3 p0, Vector3 p1, int dirNum, bool isFlip) { return GetDirection(p0, p1, dirNum, isFlip); })
+        .Function("GetDirection", [](float angle, int dirNum,
+                                     bool isFlip) { return GetDirection(angle, dirNum, isFlip); })
+        .Function("GetDirection", [](Vector3 p0, Vector3 p1, int dirNum,
+                                     bool isFlip) { return GetDirection(p0, p1, dirNum, isFlip); })
         .Function<&GetCameraViewPointAtCollider>("GetCameraViewPointAtCollider")
-        .Function("GetCameraViewPointAtCollider", [](Vector3 /*point*/, Camera& camera, float px, float py, float distance, LayerMask layers) {
-            return GetCameraViewPointAtCollider(camera, px, py, distance, layers);
-        })
-        .Function("Reset", [](const Ref<Node>& node, const Ref<Node>& parent) { Reset(node, parent); })
+        .Function("GetCameraViewPointAtCollider",
+                  [](Vector3 /*point*/, Camera& camera, float px, float py, float distance,
+                     LayerMask layers) {
+                      return GetCameraViewPointAtCollider(camera, px, py, distance, layers);
+                  })
+        .Function("Reset",
+                  [](const Ref<Node>& node, const Ref<Node>& parent) { Reset(node, parent); })
         .Function("Reset", [](Node& node) { Reset(node); })
         .Function<&SetPosition>("SetPosition")
         .Function<&SetLocalPosX>("SetLocalPosX")

@@ -13,8 +13,9 @@ struct Facing {
 
 constexpr Facing fourWays[] = {{7}, {1}, {3, -7}, {5}};
 constexpr Facing eightWays[] = {{7}, {6}, {5}, {4, -6}, {3, -7}, {2, -8}, {1}, {8}};
-constexpr Facing sixteenWays[] = {{13},     {12},     {11},     {10},     {9}, {8, -10}, {7, -11}, {6, -12},
-                                  {5, -13}, {4, -14}, {3, -15}, {2, -16}, {1}, {16},     {15},     {14}};
+constexpr Facing sixteenWays[] = {{13},     {12},     {11},     {10},     {9},      {8, -10},
+                                  {7, -11}, {6, -12}, {5, -13}, {4, -14}, {3, -15}, {2, -16},
+                                  {1},      {16},     {15},     {14}};
 constexpr std::span<const Facing> facingTables[] = {fourWays, eightWays, sixteenWays};
 
 } // namespace

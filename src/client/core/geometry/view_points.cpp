@@ -16,7 +16,9 @@ Vector3 GetCameraViewPoint(const Camera& camera, float px, float py, float dista
 }
 
 std::array<Vector3, 4> GetCameraViewPoint(const Camera& camera, float distance) {
-    const auto at = [&](float px, float py) { return GetCameraViewPoint(camera, px, py, distance); };
+    const auto at = [&](float px, float py) {
+        return GetCameraViewPoint(camera, px, py, distance);
+    };
     return {at(0, 1), at(1, 1), at(0, 0), at(1, 0)};
 }
 

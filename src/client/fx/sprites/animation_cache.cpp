@@ -8,8 +8,10 @@ namespace tarnwick {
 
 const AnimationData* AnimationCache::GetAnimationData(ActionType action, int direction) const {
     if (!spriteAtlas) return nullptr;
-    const AnimationData* data = spriteAtlas->FindAnimation(fmt::format("{}_{}", static_cast<int>(action), direction));
-    const bool canPlay = data && data->totalFrame > 0 && data->frameRate > 0 && !data->frames.empty();
+    const AnimationData* data =
+        spriteAtlas->FindAnimation(fmt::format("{}_{}", static_cast<int>(action), direction));
+    const bool canPlay =
+        data && data->totalFrame > 0 && data->frameRate > 0 && !data->frames.empty();
     return canPlay ? data : nullptr;
 }
 
@@ -19,7 +21,8 @@ AnimationCache::Frames AnimationCache::GetSpriteDatas(ActionType action, int dir
     if (!data) return nullptr;
 
     const auto frames = std::make_shared<std::vector<Ref<Sprite>>>();
-    for (const std::string& name : data->frames) frames->push_back(spriteAtlas->GetSprite(name, std::nullopt, {}));
+    for (const std::string& name : data->frames)
+        frames->push_back(spriteAtlas->GetSprite(name, std::nullopt, {}));
     return aniDic[{action, direction}] = frames;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+
 #include "engine/object/ref.h"
 
 namespace tarnwick {
@@ -11,7 +12,19 @@ class Sprite;
 class SpriteAtlas;
 struct AnimationData;
 
-enum class ActionType : std::uint8_t { Stand = 1, Walk, Run, Atk01, Atk02, UAtk, Dead, Act01, Act02, Act03, Act04 };
+enum class ActionType : std::uint8_t {
+    Stand = 1,
+    Walk,
+    Run,
+    Atk01,
+    Atk02,
+    UAtk,
+    Dead,
+    Act01,
+    Act02,
+    Act03,
+    Act04
+};
 
 /// Clockwise from up. Directions are passed as plain numbers.
 enum class DirectionType { U = 1, RU, R, RD, D, LD, L, LU };

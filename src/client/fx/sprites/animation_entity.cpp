@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-void AnimationEntity::Start(float seconds, int frames, int playCount, int startFrame, int frameToCall) {
+void AnimationEntity::Start(float seconds, int frames, int playCount, int startFrame,
+                            int frameToCall) {
     *this = {};
     space = seconds;
     totalFrame = frames;

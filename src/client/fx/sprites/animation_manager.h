@@ -7,8 +7,8 @@
 
 namespace tarnwick {
 
-/// Pools sprite-sheet animations, loads their sheets and ticks them, in game time. An animation whose
-/// object is destroyed, as with its scene, is simply forgotten.
+/// Pools sprite-sheet animations, loads their sheets and ticks them, in game time. An animation
+/// whose object is destroyed, as with its scene, is simply forgotten.
 class AnimationManager : public Single<AnimationManager>, public IMessage {
 public:
     using Animation = std::shared_ptr<SimpleAnimation>;

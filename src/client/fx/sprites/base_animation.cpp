@@ -1,6 +1,5 @@
 #include "client/fx/sprites/base_animation.h"
 
-
 namespace tarnwick {
 
 namespace {
@@ -12,10 +11,12 @@ void Report(std::function<void(const Value&)> callBack) {
 
 } // namespace
 
-BaseAnimation::BaseAnimation(AnimationPlayCompleteCallBack playComplete, AnimationPlayToFrameCallBack playToFrame)
+BaseAnimation::BaseAnimation(AnimationPlayCompleteCallBack playComplete,
+                             AnimationPlayToFrameCallBack playToFrame)
     : playComplete(std::move(playComplete)), playToFrame(std::move(playToFrame)) {}
 
-void BaseAnimation::Play(float space, int totalFrame, int totalPlayCount, int currentFrame, int callFrame) {
+void BaseAnimation::Play(float space, int totalFrame, int totalPlayCount, int currentFrame,
+                         int callFrame) {
     aniEntity.Start(space, totalFrame, totalPlayCount, currentFrame, callFrame);
     isPlay = state = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "binding/runtime/value.h"
 #include "client/fx/sprites/animation_entity.h"
 
@@ -12,7 +13,8 @@ using AnimationPlayToFrameCallBack = std::function<void(const Value& data)>;
 /// A frame clock with callbacks, which get nil. It shows nothing itself.
 class BaseAnimation {
 public:
-    explicit BaseAnimation(AnimationPlayCompleteCallBack playComplete = {}, AnimationPlayToFrameCallBack playToFrame = {});
+    explicit BaseAnimation(AnimationPlayCompleteCallBack playComplete = {},
+                           AnimationPlayToFrameCallBack playToFrame = {});
     virtual ~BaseAnimation() = default;
 
     /// See `AnimationEntity::Start`.

@@ -12,7 +12,8 @@ namespace {
 template <class T>
 ClassBinder<T> WithClockPlays(ClassBinder<T> bound) {
     return bound.Method("Play", [](T& animation) { animation.Play(); })
-        .Method("Play", [](T& animation, float space, int totalFrame, int playCount, int frame, int callFrame) {
+        .Method("Play", [](T& animation, float space, int totalFrame, int playCount, int frame,
+                           int callFrame) {
             animation.Play(space, totalFrame, playCount, frame, callFrame);
         });
 }
@@ -26,7 +27,8 @@ void BindSprites(Binder& binder) {
 
     WithClockPlays(binder.Class<BaseAnimation>("BaseAnimation"))
         .Constructor<AnimationPlayCompleteCallBack, AnimationPlayToFrameCallBack>()
-        .Method("Stop", [](BaseAnimation& animation, std::optional<int> frame) { animation.Stop(frame.value_or(0)); })
+        .Method("Stop", [](BaseAnimation& animation,
+                           std::optional<int> frame) { animation.Stop(frame.value_or(0)); })
         .Method<&BaseAnimation::Update>("Update")
         .Method<&BaseAnimation::Dispose>("Dispose")
         .Property<&BaseAnimation::CurrentFrame, &BaseAnimation::SetCurrentFrame>("CurrentFrame")
@@ -34,12 +36,17 @@ void BindSprites(Binder& binder) {
         .Field<&BaseAnimation::state>("state");
 
     WithClockPlays(binder.Class<SimpleAnimation, BaseAnimation>("SimpleAnimation"))
-        .Method("Play", [](SimpleAnimation& animation, std::string id, ActionType action, int direction, bool flipX, int playCount, FrameType frameType, int callFrame) {
-            animation.Play(std::move(id), action, direction, flipX, playCount, frameType, callFrame);
-        })
-        .Method("Play", [](SimpleAnimation& animation, ActionType action, int direction, bool flipX, int playCount, FrameType frameType, int callFrame) {
-            animation.Play(action, direction, flipX, playCount, frameType, callFrame);
-        })
+        .Method("Play",
+                [](SimpleAnimation& animation, std::string id, ActionType action, int direction,
+                   bool flipX, int playCount, FrameType frameType, int callFrame) {
+                    animation.Play(std::move(id), action, direction, flipX, playCount, frameType,
+                                   callFrame);
+                })
+        .Method("Play",
+                [](SimpleAnimation& animation, ActionType action, int direction, bool flipX,
+                   int playCount, FrameType frameType, int callFrame) {
+                    animation.Play(action, direction, flipX, playCount, frameType, callFrame);
+                })
         .Property<&SimpleAnimation::ATransform, &SimpleAnimation::SetATransform>("ATransform")
         .WriteOnlyProperty<&SimpleAnimation::SetLayerName>("LayerName")
         .Field<&SimpleAnimation::playComplete>("PlayComplete")

@@ -10,13 +10,15 @@
 
 namespace tarnwick {
 
-void SimpleAnimation::Play(std::string sheet, ActionType newAction, int newDirection, bool isFlipped, int playCount, FrameType startRule, int frameToCall) {
+void SimpleAnimation::Play(std::string sheet, ActionType newAction, int newDirection,
+                           bool isFlipped, int playCount, FrameType startRule, int frameToCall) {
     id = std::move(sheet);
     animationCache = AnimationManager::Instance().GetAnimationCache(id);
     Play(newAction, newDirection, isFlipped, playCount, startRule, frameToCall);
 }
 
-void SimpleAnimation::Play(ActionType newAction, int newDirection, bool isFlipped, int playCount, FrameType startRule, int frameToCall) {
+void SimpleAnimation::Play(ActionType newAction, int newDirection, bool isFlipped, int playCount,
+                           FrameType startRule, int frameToCall) {
     action = newAction;
     direction = newDirection;
     flipX = isFlipped;
@@ -94,10 +96,12 @@ void SimpleAnimation::FrameSprite() {
 }
 
 bool SimpleAnimation::StartClock() {
-    const AnimationData* data = animationCache ? animationCache->GetAnimationData(action, direction) : nullptr;
+    const AnimationData* data =
+        animationCache ? animationCache->GetAnimationData(action, direction) : nullptr;
     if (!data) return false;
     frames = animationCache->GetSpriteDatas(action, direction);
-    Play(1.0f / data->frameRate, data->totalFrame, totalPlayCount, StartFrame(data->totalFrame), callFrame);
+    Play(1.0f / data->frameRate, data->totalFrame, totalPlayCount, StartFrame(data->totalFrame),
+         callFrame);
     return true;
 }
 

@@ -22,10 +22,12 @@ public:
     using BaseAnimation::Play;
 
     /// Shows nothing while the sheet `id` is not loaded, or if it lacks the animation.
-    void Play(std::string id, ActionType action, int direction, bool flipX, int totalPlayCount, FrameType frameType, int callFrame);
+    void Play(std::string id, ActionType action, int direction, bool flipX, int totalPlayCount,
+              FrameType frameType, int callFrame);
 
     /// From the same sheet.
-    void Play(ActionType action, int direction, bool flipX, int totalPlayCount, FrameType frameType, int callFrame);
+    void Play(ActionType action, int direction, bool flipX, int totalPlayCount, FrameType frameType,
+              int callFrame);
 
     /// Only while it is alive and playing, so it completes once.
     void Update(float time) override;

@@ -22,7 +22,8 @@ constexpr Color red{1, 0, 0};
 
 void Outline(const std::array<Vector3, 4>& corners) {
     constexpr std::pair<int, int> edges[] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
-    for (const auto& [from, to] : edges) DebugLines::Instance().Add(corners[from], corners[to], red);
+    for (const auto& [from, to] : edges)
+        DebugLines::Instance().Add(corners[from], corners[to], red);
     for (const Vector3& corner : {corners.front(), corners.back()}) {
         GameUtils::Log(fmt::format("({:.1f}, {:.1f}, {:.1f})", corner.x, corner.y, corner.z));
     }

@@ -23,8 +23,9 @@ constexpr float pivotRayLength = 100;
 
 } // namespace
 
-void SceneController::SetCamera(Camera& controlled, const Ref<Node>& collider, MouseEventCallBack callBack,
-                                float minDistance, float maxDistance, LayerMask layers, float, Vector4 bounds) {
+void SceneController::SetCamera(Camera& controlled, const Ref<Node>& collider,
+                                MouseEventCallBack callBack, float minDistance, float maxDistance,
+                                LayerMask layers, float, Vector4 bounds) {
     Attach(controlled, collider, std::move(callBack), layers, bounds);
     distance.SetRange(minDistance, maxDistance);
 }
@@ -92,8 +93,8 @@ void SceneController::SetRotation() {
     if (!input.IsButtonHeld(rightButton) || input.MouseDelta() == Vector2()) return;
 
     const std::optional<Vector3> hit = GameUtils::GetClickPosition(
-        *camera, Vector2(Screen::Width() / 2, Screen::Height() / 2), "TouchCollider", pivotRayLength,
-        LayerMask::Only(Layers::FromName("Touch")));
+        *camera, Vector2(Screen::Width() / 2, Screen::Height() / 2), "TouchCollider",
+        pivotRayLength, LayerMask::Only(Layers::FromName("Touch")));
     if (hit) point = {hit->x, 0, hit->z};
 
     const Vector3 pivot = hit ? point : Vector3();
@@ -103,7 +104,8 @@ void SceneController::SetRotation() {
     eye.SetRotation(turn * eye.Rotation());
 }
 
-void SceneController::StartShake(float, float distanceOffset, int shakeSpeed, int shakeNumber, float shakeReduce) {
+void SceneController::StartShake(float, float distanceOffset, int shakeSpeed, int shakeNumber,
+                                 float shakeReduce) {
     shake = {.points = {Vector3(), Axis::up * distanceOffset, Vector3()},
              .speed = shakeSpeed,
              .number = shakeNumber,
@@ -140,7 +142,8 @@ void SceneController::OnCreate() {
     prevTouchTime = Clock::Instance().RealTime();
 }
 
-void SceneController::Attach(Camera& controlled, const Ref<Node>& collider, MouseEventCallBack callBack, LayerMask layers, Vector4 bounds) {
+void SceneController::Attach(Camera& controlled, const Ref<Node>& collider,
+                             MouseEventCallBack callBack, LayerMask layers, Vector4 bounds) {
     camera = controlled;
     touchCollider = collider;
     mouseEventCallBack = std::move(callBack);
@@ -194,7 +197,8 @@ std::optional<Vector3> SceneController::RectLimit() const {
 std::optional<Vector2> SceneController::ClampView(Vector2 topLeft, Vector2 bottomRight) const {
     const float left = rect.x, top = rect.y, right = rect.z, bottom = rect.w;
     const Vector2 size = glm::abs(bottomRight - topLeft);
-    const bool isInside = topLeft.x >= left && bottomRight.x <= right && topLeft.y <= top && bottomRight.y >= bottom;
+    const bool isInside =
+        topLeft.x >= left && bottomRight.x <= right && topLeft.y <= top && bottomRight.y >= bottom;
     if (isInside) return std::nullopt;
 
     const float x = topLeft.x < left ? left : bottomRight.x > right ? right - size.x : topLeft.x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "base/maths.h"
 #include "client/scene/camera/zoom.h"
 #include "engine/scene/component.h"
@@ -10,9 +11,9 @@ namespace tarnwick {
 
 class Camera;
 
-/// Places a camera over the ground: at some distance from a look-at point, with its view kept inside
-/// a rectangle. It has no frame hook. The scripts read the input, set points and start glides, and
-/// call `SetCameraPosition` once a frame.
+/// Places a camera over the ground: at some distance from a look-at point, with its view kept
+/// inside a rectangle. It has no frame hook. The scripts read the input, set points and start
+/// glides, and call `SetCameraPosition` once a frame.
 class SceneController : public Component {
 public:
     enum class MouseEvent { Down, Move, Up, Click };
@@ -31,12 +32,13 @@ public:
 
     /// `rect` is left, top, right and bottom. The camera stays where it is until the next step.
     void SetCamera(Camera& camera, const Ref<Node>& touchCollider, MouseEventCallBack callBack,
-                   float minDistance, float maxDistance, LayerMask layerMask, float rayLength, Vector4 rect);
+                   float minDistance, float maxDistance, LayerMask layerMask, float rayLength,
+                   Vector4 rect);
     void ResetRect(Vector4 value) { rect = value; }
     virtual void Dispose();
 
-    /// One step: advances the glides, places the camera and the collider, reports the glides that have
-    /// ended, and sends `CameraChange`. Without `isMove` a glide of the point is cut short.
+    /// One step: advances the glides, places the camera and the collider, reports the glides that
+    /// have ended, and sends `CameraChange`. Without `isMove` a glide of the point is cut short.
     virtual void SetCameraPosition(bool isMove);
 
     void SetCameraDistance(float value, bool isTouch);
@@ -60,7 +62,8 @@ public:
     /// screen.
     void SetRotation();
 
-    void StartShake(float positionOffset, float distanceOffset, int shakeSpeed, int shakeNumber, float shakeReduce);
+    void StartShake(float positionOffset, float distanceOffset, int shakeSpeed, int shakeNumber,
+                    float shakeReduce);
 
     /// The controller sees no touches, so its creation counts as the last one.
     bool IsTouch(float timeout) const;
@@ -98,7 +101,8 @@ public:
 protected:
     void OnCreate() override;
 
-    void Attach(Camera& controlled, const Ref<Node>& collider, MouseEventCallBack callBack, LayerMask layers, Vector4 bounds);
+    void Attach(Camera& controlled, const Ref<Node>& collider, MouseEventCallBack callBack,
+                LayerMask layers, Vector4 bounds);
 
     /// Puts the camera that far back from `lookAt`, and gives its position.
     Vector3 PlaceCamera(Vector3 lookAt, float back);

@@ -12,7 +12,8 @@ const Registration<SceneControllerIn2dMode> registration;
 
 std::optional<Vector3> SceneControllerIn2dMode::RectLimit() const {
     const auto corner = [&](float px, float py) -> Vector2 {
-        return GameUtils::GetCameraViewPointAtCollider(*camera, px, py, CameraDistance(), layerMask);
+        return GameUtils::GetCameraViewPointAtCollider(*camera, px, py, CameraDistance(),
+                                                       layerMask);
     };
     const std::optional<Vector2> middle = ClampView(corner(0, 1), corner(1, 0));
     if (!middle) return std::nullopt;

@@ -4,8 +4,8 @@
 
 namespace tarnwick {
 
-/// For a scene that stands in the xy plane. Its view reaches as far as the camera sees the colliders
-/// of its layers.
+/// For a scene that stands in the xy plane. Its view reaches as far as the camera sees the
+/// colliders of its layers.
 class SceneControllerIn2dMode final : public SceneController {
 private:
     std::optional<Vector3> RectLimit() const override;

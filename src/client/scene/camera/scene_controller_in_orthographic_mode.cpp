@@ -17,10 +17,13 @@ void LogMeaningless(std::string_view property) {
 
 } // namespace
 
-void SceneControllerInOrthographicMode::SetCamera(Camera& mainCamera, const Ref<Node>& collider, MouseEventCallBack callBack,
-                   float minSize, float maxSize, LayerMask layers, float, Vector4 bounds, SceneObject& ground) {
+void SceneControllerInOrthographicMode::SetCamera(Camera& mainCamera, const Ref<Node>& collider,
+                                                  MouseEventCallBack callBack, float minSize,
+                                                  float maxSize, LayerMask layers, float,
+                                                  Vector4 bounds, SceneObject& ground) {
     Attach(mainCamera, collider, std::move(callBack), layers, bounds);
-    std::ranges::move(mainCamera.Owner().GetComponentsInTree<Camera>(), std::back_inserter(allCamera));
+    std::ranges::move(mainCamera.Owner().GetComponentsInTree<Camera>(),
+                      std::back_inserter(allCamera));
     ground2DRoot = ground;
     size.SetRange(minSize, maxSize);
 }
@@ -53,7 +56,8 @@ std::pair<float, Vector3> SceneControllerInOrthographicMode::ForceCameraSize(flo
     return {before, point};
 }
 
-void SceneControllerInOrthographicMode::ChangeCameraSizeTo(float value, MoveCallBack callBack, float speed) {
+void SceneControllerInOrthographicMode::ChangeCameraSizeTo(float value, MoveCallBack callBack,
+                                                           float speed) {
     moveDistanceCallBack = std::move(callBack);
     size.GlideTo(value, speed);
     isChange = true;

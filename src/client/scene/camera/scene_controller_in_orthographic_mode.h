@@ -1,12 +1,13 @@
 #pragma once
 
 #include <vector>
+
 #include "client/scene/camera/scene_controller.h"
 
 namespace tarnwick {
 
-/// For orthographic cameras, which zoom by their size and stand at a fixed distance. The members that
-/// concern the distance log an error. The collider stays where it is.
+/// For orthographic cameras, which zoom by their size and stand at a fixed distance. The members
+/// that concern the distance log an error. The collider stays where it is.
 class SceneControllerInOrthographicMode final : public SceneController {
 public:
     static constexpr float fixedDistance = 80;

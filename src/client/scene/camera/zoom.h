@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tarnwick {
 
 /// The speed of a camera's glide until one is given, and again after each.

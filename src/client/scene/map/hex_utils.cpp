@@ -86,7 +86,8 @@ Cell HexUtils::WorldToGrid(float x, float y) const {
 
     Cell nearest;
     float least = farAway;
-    for (const Cell& cell : {Cell{column - 1, row}, {column, row + 1}, {column + 1, row}, {column, row - 1}}) {
+    for (const Cell& cell :
+         {Cell{column - 1, row}, {column, row + 1}, {column + 1, row}, {column, row - 1}}) {
         const auto [px, py] = GridToWorld(cell.first, cell.second);
         const float distance = glm::distance(Vector2(px, py), Vector2(x, y));
         if (distance < least) std::tie(nearest, least) = std::pair(cell, distance);

@@ -2,6 +2,7 @@
 
 #include <utility>
 #include <vector>
+
 #include "base/maths.h"
 #include "base/single.h"
 
@@ -47,7 +48,9 @@ private:
 /// A cell with a type for each of its sides.
 struct HexData {
     /// Adds to what is there, so each side is set once.
-    void SetLType(int i, int t) { l = static_cast<int>(l + (static_cast<unsigned>(t) << Shift(i))); }
+    void SetLType(int i, int t) {
+        l = static_cast<int>(l + (static_cast<unsigned>(t) << Shift(i)));
+    }
     int GetLType(int i) const { return l >> Shift(i) & 0xF; }
     void Clear() { *this = {}; }
 

@@ -26,8 +26,8 @@ bool MapUtils::IsLineIntersectRect(float x0, float y0, float x1, float y1, float
                                    float right, float bottom) {
     // Measured from the first point, since products of far coordinates would lose the difference.
     const auto side = [&](float x, float y) { return (y0 - y1) * (x - x0) + (x1 - x0) * (y - y0); };
-    const bool crossesDiagonal = side(left, top) * side(right, bottom) <= 0 ||
-                                 side(left, bottom) * side(right, top) <= 0;
+    const bool crossesDiagonal =
+        side(left, top) * side(right, bottom) <= 0 || side(left, bottom) * side(right, top) <= 0;
     return crossesDiagonal && std::max(x0, x1) >= left && std::min(x0, x1) <= right &&
            std::max(y0, y1) >= bottom && std::min(y0, y1) <= top;
 }

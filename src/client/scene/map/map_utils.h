@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "client/scene/map/hex_utils.h"
 
 namespace tarnwick {

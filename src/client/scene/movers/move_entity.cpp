@@ -7,7 +7,8 @@
 
 namespace tarnwick {
 
-void MoveEntity::SetData(Node& node, Vector3 from, Vector3 to, float time, MoveCallBack onEnd, Value onEndData) {
+void MoveEntity::SetData(Node& node, Vector3 from, Vector3 to, float time, MoveCallBack onEnd,
+                         Value onEndData) {
     target = node;
     step = &MoveEntity::MoveNode;
     Begin(from, to, time, std::move(onEnd), std::move(onEndData));
@@ -50,7 +51,8 @@ void MoveEntity::MoveCharacter() {
     if (!character) return GameUtils::LogError("character.gameObject == null");
     if (Elapsed() >= duration) return Finish();
     const Vector3 velocity = (endPos - startPos) / duration;
-    isSimpleMove ? character->SimpleMove(velocity) : character->Move(velocity * Clock::Instance().DeltaTime());
+    isSimpleMove ? character->SimpleMove(velocity)
+                 : character->Move(velocity * Clock::Instance().DeltaTime());
 }
 
 void MoveEntity::Finish() {

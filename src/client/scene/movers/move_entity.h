@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "binding/runtime/value.h"
 #include "client/resources/pools/pool.h"
 
@@ -16,7 +17,8 @@ using MoveCallBack = std::function<void(MoveEntity& mover, const Value& data)>;
 class MoveEntity final : public IClear, public IDispose {
 public:
     /// Moves a node's local position. A node that is destroyed ends the move with no callback.
-    void SetData(Node& target, Vector3 startPos, Vector3 endPos, float time, MoveCallBack callBack, Value data);
+    void SetData(Node& target, Vector3 startPos, Vector3 endPos, float time, MoveCallBack callBack,
+                 Value data);
 
     /// Drives a character at the velocity that would take it there, and so ends wherever obstacles
     /// have left it. A simple move is one under gravity.

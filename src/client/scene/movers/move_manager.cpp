@@ -1,6 +1,5 @@
 #include "client/scene/movers/move_manager.h"
 
-
 namespace tarnwick {
 
 void MoveManager::Remove(const Mover& mover) {

@@ -51,7 +51,9 @@ void CastleScene::RecvMsg(int cmd, const Args& data) {
 }
 
 void CastleScene::SetWall(const Args& edges) {
-    const auto edge = [&](int index) -> float { return RoundToInt(ArgAt(edges, index).AsDouble()); };
+    const auto edge = [&](int index) -> float {
+        return RoundToInt(ArgAt(edges, index).AsDouble());
+    };
     const float left = edge(0), top = edge(1), right = edge(2), bottom = edge(3);
     wallRect = Rect::FromCorners({left, bottom}, {right, top});
 

@@ -8,8 +8,8 @@ namespace tarnwick {
 class Camera;
 class SceneController;
 
-/// The scripts' anchor on the world map. They fill its fields, and it gives them a late step in every
-/// frame until its object ends, also after `Dispose`.
+/// The scripts' anchor on the world map. They fill its fields, and it gives them a late step in
+/// every frame until its object ends, also after `Dispose`.
 class MapScene final : public Component {
 public:
     void Init();

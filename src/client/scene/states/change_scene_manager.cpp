@@ -46,7 +46,8 @@ void ChangeSceneManager::MaskAniCallBack() {
 
 Routine ChangeSceneManager::LoadScene() {
     co_await WaitUntil(SceneLoader::Instance().LoadAcrossFrames(sceneName));
-    GameUtils::LogWarning(fmt::format("MsgCMD.ChangeSceneAnimation {}", EnumMembers<eChangeAnim>()[static_cast<int>(animType)].name));
+    GameUtils::LogWarning(fmt::format("MsgCMD.ChangeSceneAnimation {}",
+                                      EnumMembers<eChangeAnim>()[static_cast<int>(animType)].name));
     CallOnce(loadSceneCallBack);
     if (IsCurtainShown()) {
         animType = eChangeAnim::EndMask;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "base/single.h"
 #include "engine/loop/routine.h"
 

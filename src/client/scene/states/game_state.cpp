@@ -59,13 +59,15 @@ void GameState::ChangeScene(std::string sceneName, eChangeAnim curtain) {
 }
 
 void GameState::ChangeScene(std::string sceneName) {
-    ChangeSceneManager::Instance().ChangeScene(std::move(sceneName), MaskComplete, Then(&GameState::LoadSceneComplete));
+    ChangeSceneManager::Instance().ChangeScene(std::move(sceneName), MaskComplete,
+                                               Then(&GameState::LoadSceneComplete));
 }
 
 void CurtainFirstState::LoadBehindCurtain(const Ids& ids, const std::string& tag) {
     waitChangeSceneView = !Load(ids, tag);
     ChangeSceneManager::Instance().animType = eChangeAnim::BeginMask;
-    ChangeSceneManager::PlayCurtain(waitChangeSceneView ? Then(&CurtainFirstState::ChangeSceneAnimEnd) : nullptr);
+    ChangeSceneManager::PlayCurtain(
+        waitChangeSceneView ? Then(&CurtainFirstState::ChangeSceneAnimEnd) : nullptr);
 }
 
 void CurtainFirstState::LoadComplete() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "client/scene/states/change_scene_manager.h"
 #include "client/scene/states/fsm.h"
 
@@ -11,8 +12,8 @@ namespace tarnwick {
 /// What the scene states share. An entry loads what the state needs, has the curtain close, and
 /// changes the scene.
 ///
-/// A departure takes two calls of `Exit`. The machine's only arms the state, whose scene is still on
-/// screen; the next state makes the second once the curtain has closed, and that one tears down.
+/// A departure takes two calls of `Exit`. The machine's only arms the state, whose scene is still
+/// on screen; the next state makes the second once the curtain has closed, and that one tears down.
 class GameState : public IFSMState, public std::enable_shared_from_this<GameState> {
 public:
     void Execute(float) override {}
@@ -45,7 +46,8 @@ protected:
     /// A callback that keeps the state alive, since a restart replaces the whole machine.
     template <class State>
     std::function<void()> Then(void (State::*step)()) {
-        return [step, self = std::static_pointer_cast<State>(shared_from_this())] { (*self.*step)(); };
+        return
+            [step, self = std::static_pointer_cast<State>(shared_from_this())] { (*self.*step)(); };
     }
 
     virtual void LoadComplete() {}

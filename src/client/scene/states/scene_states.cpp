@@ -32,7 +32,8 @@ Ref<Script> AddScript(std::string_view objectPath) {
 template <class Script>
 void DisposeScript(std::string_view objectName) {
     const Ref<SceneObject> object = World::Instance().Find(objectName);
-    if (const Ref<Script> script = object ? object->GetComponent<Script>() : nullptr) script->Dispose();
+    if (const Ref<Script> script = object ? object->GetComponent<Script>() : nullptr)
+        script->Dispose();
 }
 
 void HideViews(std::initializer_list<const char*> names) {
@@ -50,7 +51,8 @@ class LoginSceneState final : public GameState {
     void LoadSceneComplete() override {
         if (IsLoadingViewShown()) return Login();
         UIManager::Instance().Show(WindowName::LoadingView);
-        TimerManager::Instance().Add([login = Then(&LoginSceneState::Login)](int) { login(); }, loadingViewDelay, 1, false);
+        TimerManager::Instance().Add([login = Then(&LoginSceneState::Login)](int) { login(); },
+                                     loadingViewDelay, 1, false);
     }
 
     // The start-up chain goes on by itself. But a run that opens with the cut scene does not come
@@ -143,10 +145,13 @@ class ServerListSceneState final : public GameState {
 };
 
 class BattleNewSceneState final : public CurtainFirstState {
-    void Enter(const Value&) override { LoadBehindCurtain(GatherIds("Battle", "GatherBattleNeedRes"), "Battle"); }
+    void Enter(const Value&) override {
+        LoadBehindCurtain(GatherIds("Battle", "GatherBattleNeedRes"), "Battle");
+    }
 
     std::string SceneName() const override {
-        return LuaUtils::InvokeFunction<bool>("LuaHelper", "IsDayOrNight") ? "Battlemap" : "Battlemap_night";
+        return LuaUtils::InvokeFunction<bool>("LuaHelper", "IsDayOrNight") ? "Battlemap"
+                                                                           : "Battlemap_night";
     }
 
     void LoadSceneComplete() override {
@@ -163,7 +168,9 @@ class AllianceWarSceneState final : public GameState {
     }
 
     void LoadComplete() override { ChangeScene("AllianceWar", ReplaceLoadingView()); }
-    void TearDown() override { HideViews({WindowName::AllianceWarMainView, WindowName::WarMarchQueueView}); }
+    void TearDown() override {
+        HideViews({WindowName::AllianceWarMainView, WindowName::WarMarchQueueView});
+    }
 };
 
 } // namespace

@@ -29,11 +29,14 @@ class ChangeSceneView final : public View, IMessage {
         for (const Bar& bar : bars) bar.tween->ignoreTimeScale = false;
         bars.back().tween->onFinished.Add(WhileAlive([this] { AnimComplete(); }));
 
-        const float scale = std::max(Global::Instance().designHeight / 1240.0f, closedOffset * 2 / 1920);
+        const float scale =
+            std::max(Global::Instance().designHeight / 1240.0f, closedOffset * 2 / 1920);
         Require("Center").GetNode().SetLocalScale({scale, scale, 1});
     }
 
-    void Show(const Args&) override { Message::Instance().Add(MsgCMD::ChangeSceneAnimation, *this); }
+    void Show(const Args&) override {
+        Message::Instance().Add(MsgCMD::ChangeSceneAnimation, *this);
+    }
 
     void Hide() override {
         Message::Instance().Remove(MsgCMD::ChangeSceneAnimation, *this);
@@ -50,7 +53,8 @@ class ChangeSceneView final : public View, IMessage {
             case eChangeAnim::BeginMask: return Slide(openOffset, closedOffset, 0);
             case eChangeAnim::EndMask: return Slide(closedOffset, openOffset, openingDelay);
             case eChangeAnim::Mask:
-                for (const Bar& bar : bars) bar.tween->GetNode().SetLocalPosition(bar.side * closedOffset);
+                for (const Bar& bar : bars)
+                    bar.tween->GetNode().SetLocalPosition(bar.side * closedOffset);
                 return AnimComplete();
             case eChangeAnim::None:
                 AnimComplete();

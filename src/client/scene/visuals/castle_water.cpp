@@ -1,6 +1,7 @@
 #include "client/scene/visuals/castle_water.h"
 
 #include <numbers>
+
 #include "base/clock.h"
 #include "client/core/geometry/vector_helpers.h"
 #include "engine/object/fields.h"
@@ -54,7 +55,8 @@ void CastleWater::SetWaves() const {
     globals.SetVector("_WaveDirection01", {Heading(waveAngles.x), Heading(waveAngles.y)});
     globals.SetVector("_WaveDirection23", {Heading(waveAngles.z), Heading(waveAngles.w)});
     globals.SetVector("_WaveConstants", constants);
-    globals.SetVector("_WaveDerivativeConstants", Mul(Mul(0.5f * waveScales, constants), waveExponents));
+    globals.SetVector("_WaveDerivativeConstants",
+                      Mul(Mul(0.5f * waveScales, constants), waveExponents));
 }
 
 void CastleWater::Drift(std::string_view normalMap, Vector2& offset, float angle, float speed) {
@@ -64,10 +66,13 @@ void CastleWater::Drift(std::string_view normalMap, Vector2& offset, float angle
 
 void CastleWater::SetLight() const {
     const Vector3 light = sun ? -sun->Forward() : Axis::up;
-    const float extreme = mat->GetFloat(light.y >= 0 ? "_DeepWaterIntensityZenith" : "_DeepWaterIntensityDark");
-    const float intensity = Lerp(mat->GetFloat("_DeepWaterIntensityHorizon"), extreme, std::abs(light.y));
+    const float extreme =
+        mat->GetFloat(light.y >= 0 ? "_DeepWaterIntensityZenith" : "_DeepWaterIntensityDark");
+    const float intensity =
+        Lerp(mat->GetFloat("_DeepWaterIntensityHorizon"), extreme, std::abs(light.y));
     Shader::Globals().SetVector("_LightDir", {light, 0});
-    Shader::Globals().SetColor("_DeepWaterColor", mat->GetColor("_DeepWaterColorUnlit") * intensity);
+    Shader::Globals().SetColor("_DeepWaterColor",
+                               mat->GetColor("_DeepWaterColorUnlit") * intensity);
 }
 
 } // namespace tarnwick

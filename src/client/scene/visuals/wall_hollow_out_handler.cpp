@@ -11,7 +11,8 @@ namespace {
 
 const Registration<WallHollowOutHandler> registration;
 
-constexpr TextureOptions maskOptions{.format = TextureFormat::Alpha8, .filter = TextureFilter::Point};
+constexpr TextureOptions maskOptions{.format = TextureFormat::Alpha8,
+                                     .filter = TextureFilter::Point};
 
 void DrawMask(Texture& mask, Rect wall, std::span<const Rect> openings) {
     std::vector<Rect> holes;

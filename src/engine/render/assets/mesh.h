@@ -33,7 +33,7 @@ struct MeshData {
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
     std::vector<Vector2> lightmapUvs; ///< The same as `uvs` when empty.
-    std::vector<Color32> colors; ///< White when empty.
+    std::vector<Color32> colors;      ///< White when empty.
 
     /// Three a triangle, clockwise as seen from its front.
     std::vector<std::uint32_t> indices;
