@@ -83,6 +83,7 @@ void BindHelper(Binder& binder) {
         .Function<&UIHelper::ShowRecharge>("ShowRecharge")
         .Function<&UIHelper::SetOrnitMsg>("SetOrnitMsg")
         .Function<&UIHelper::SetLabelAlignment>("SetLabelAlignment")
+        .Function<&UIHelper::GetMapPosMsg>("GetMapPosMsg")
         .Function<&UIHelper::SetUITexture>("SetUITexture")
         .Function<&UIHelper::PlayUITween>("PlayUITween")
         .Function<&UIHelper::SetRenderQueue>("SetRenderQueue")
@@ -95,7 +96,10 @@ void BindHelper(Binder& binder) {
         .Function<&GameUtils::UI2WorldPosition>("UI2WorldPosition")
         .Function<&GameUtils::ScreenToQuilLocalPosition>("ScreenToQuilLocalPosition")
         .Function<&GameUtils::SetLabelAnchor>("SetLabelAnchor")
-        .Function<&GameUtils::SetUIAnchor>("SetUIAnchor");
+        .Function<&GameUtils::SetUIAnchor>("SetUIAnchor")
+        .Function<&GameUtils::ResetUITextureMaterialShader>("ResetUITextureMaterialShader")
+        .Function<&GameUtils::ResetUISpriteMaterialShader>("ResetUISpriteMaterialShader")
+        .Function<&GameUtils::ResetUIModel>("ResetUIModel");
 }
 
 void BindSmallWidgets(Binder& binder) {

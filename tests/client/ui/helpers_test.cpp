@@ -14,6 +14,7 @@
 #include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/sprite_renderer.h"
+#include "engine/scene/layers.h"
 #include "support/client/client_fixture.h"
 #include "support/client/shown_views.h"
 #include "support/engine/pixels.h"
@@ -117,6 +118,33 @@ TEST_F(Interface, LongTextEndsInDots) {
     EXPECT_EQ(label.Text(), "城墙");
     UIHelper::SetOrnitMsg("一二三四五六七八九十", label, 2, 200);
     EXPECT_EQ(label.Text(), "一二三四五...");
+}
+
+TEST(MapLinks, CoordinatesBecomeLinks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"at:12,34.", "at:[url=MapPos:12,34][u]12,34[/u][/url]."},
+        {"05,07", "0[url=MapPos:5,0][u]5,0[/u][/url]7"},
+        {"1,2,3", "[url=MapPos:1,2][u]1,2[/u][/url],3"},
+        {"城1234,5678", "城1[url=MapPos:234,567][u]234,567[/u][/url]8"},
+        {",a,1, 2,", ",a,1, 2,"},
+    };
+    for (const auto& [text, linked] : cases) EXPECT_EQ(UIHelper::GetMapPosMsg(text), linked);
+}
+
+TEST_F(Interface, ModelStandsOverItsParentWithoutItsEffects) {
+    Node& parent = Make<Widget>().GetNode();
+    parent.SetLocalPosition({500, 200, 0});
+    SceneObject& model = SceneObject::Create("Hero");
+    model.GetNode().SetLocalEulerAngles({0, 90, 0});
+    SceneObject& sword = SceneObject::Create("Sword", model.GetNode());
+    SceneObject& glow = SceneObject::Create("Eft_Glow", sword.GetNode());
+
+    GameUtils::ResetUIModel(model, parent);
+    const Vector2 seen = views.PerspectCamera()->WorldToScreenPoint(model.GetNode().Position());
+    EXPECT_THAT(seen, IsNear(Vector2(146, 74), 0.01f));
+    EXPECT_THAT(model.GetNode().Forward(), IsNear(Axis::right, 0.001f));
+    EXPECT_EQ(sword.Layer(), Layers::ui);
+    EXPECT_FALSE(glow.IsActive());
 }
 
 TEST_F(Interface, WidgetsLineUpAndFitTheDevice) {

@@ -15,10 +15,10 @@ local View = Class()
 
 local closable = {}
 
-function View:OnInit() end
-function View:OnTexts() end
-function View:OnShow() end
-function View:OnHide() end
+function View.OnInit() end
+function View.OnTexts() end
+function View.OnShow() end
+function View.OnHide() end
 
 --- The options are `layer`, `isFull`, further `bundles` to wait for, and `isHome` for a view that the
 --- back key leaves alone.

@@ -1,5 +1,7 @@
 #include "client/ui/helper/ui_geometry.h"
 
+#include "client/core/geometry/materials.h"
+#include "client/core/geometry/nodes.h"
 #include "client/core/global.h"
 #include "client/ui/manager/ui_manager.h"
 #include "engine/device/screen.h"
@@ -28,7 +30,7 @@ void LineUp(std::initializer_list<Ref<Node>> nodes, int space, int middle) {
     }
     int x = middle - FloorToInt(total / 2.0);
     for (const Ref<Node>& node : nodes) {
-        node->SetLocalPosition({x, node->LocalPosition().y, node->LocalPosition().z});
+        SetLocalPosX(*node, x);
         x += WidthOf(*node) + space;
     }
 }
@@ -59,6 +61,30 @@ void SetLabelAnchor(const Ref<Node>& first, const Ref<Node>& second, int space, 
 void SetUIAnchor(const Ref<Node>& first, const Ref<Node>& second, const Ref<Node>& third, int space,
                  int rightOffset) {
     LineUp({first, second, third}, space, rightOffset);
+}
+
+void ResetUITextureMaterialShader(PictureWidget& texture) {
+    ResetMaterialShader(texture.GetMaterial());
+}
+
+void ResetUISpriteMaterialShader(PictureWidget& sprite, std::string_view) {
+    ResetMaterialShader(sprite.GetMaterial());
+}
+
+void ResetUIModel(SceneObject& model, const Ref<Node>& parent) {
+    ResetShader(model);
+    Node& node = model.GetNode();
+    const Quaternion rotation = node.LocalRotation();
+    Reset(node, parent);
+    node.SetLocalRotation(rotation);
+    const Vector3 position = node.Position();
+    node.SetPosition(
+        UIManager::Instance().GetPerspectCameraPos(position.x, position.y, position.z));
+
+    for (const Ref<Node>& part : model.GetComponentsInTree<Node>(Inactive::Include)) {
+        const bool isEffect = part.Get() != &node && part->Name().starts_with("Eft_");
+        isEffect ? part->Owner().SetActive(false) : part->Owner().SetLayer(Layers::ui);
+    }
 }
 
 } // namespace tarnwick::GameUtils

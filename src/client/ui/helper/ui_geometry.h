@@ -27,6 +27,13 @@ void SetLabelAnchor(const Ref<Node>& first, const Ref<Node>& second, int space, 
 void SetUIAnchor(const Ref<Node>& first, const Ref<Node>& second, const Ref<Node>& third, int space,
                  int rightOffset);
 
+// As `ResetShader`, for a widget that has a material of its own.
+void ResetUITextureMaterialShader(PictureWidget& texture);
+void ResetUISpriteMaterialShader(PictureWidget& sprite, std::string_view matPath);
+
+/// Puts a model where the perspective camera shows it over `parent`, without its "Eft_" effects.
+void ResetUIModel(SceneObject& model, const Ref<Node>& parent);
+
 } // namespace GameUtils
 
 } // namespace tarnwick
