@@ -33,7 +33,7 @@ void Input::Switch::Set(bool held) {
 Input::Input() : frame(FrameLoop::Instance().On(FramePhase::Input, [this] { BeginFrame(); })) {}
 
 void Input::Feed(InputEvent event) {
-    fed.push_back(std::move(event));
+    if (!interceptor || !interceptor(event)) fed.push_back(std::move(event));
 }
 
 Input::Switch Input::Button(int button) const {

@@ -34,6 +34,9 @@ public:
     /// The one way in, for the window and for tests. The event belongs to the next frame.
     void Feed(InputEvent event);
 
+    /// Sees each event as it is fed. The game never gets one for which it answers true.
+    std::function<bool(const InputEvent&)> interceptor;
+
     /// This frame's, in order. A wheel event has the mouse's position.
     std::span<const InputEvent> Events() const { return events; }
 
