@@ -46,6 +46,15 @@ glm::vec<size, float> ReadNumbers(const JsonValue& json) {
 
 } // namespace
 
+ReadContext& ReadContext::None() {
+    static struct Nowhere final : ReadContext {
+        Ref<Object> Resolve(const JsonValue& name, const WantedType&) override {
+            name.Fail("nothing can be referred to from here");
+        }
+    } none;
+    return none;
+}
+
 void Record::Read(const JsonValue& json, ReadContext& context, std::string_view ignoredKey) const {
     const FieldList fields(address, declare);
     for (const auto& [key, value] : json.Members()) {

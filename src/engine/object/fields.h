@@ -26,6 +26,9 @@ struct WantedType {
 /// Turns the names in a file into objects.
 class ReadContext {
 public:
+    /// For a record that stands alone: no name leads anywhere.
+    static ReadContext& None();
+
     /// Fails on `name` when it names nothing of the wanted type.
     virtual Ref<Object> Resolve(const JsonValue& name, const WantedType& wanted) = 0;
 

@@ -1,0 +1,42 @@
+#include "client/fx/rewards/bindings.h"
+
+#include "binding/binder/binder.h"
+#include "client/fx/rewards/fly_effect_manager.h"
+#include "client/fx/rewards/item_harvest_manager.h"
+#include "client/fx/rewards/resource_harvest_manager.h"
+#include "engine/scene/scene_object.h"
+
+namespace tarnwick {
+
+void BindRewards(Binder& binder) {
+    binder.Class<ResourceHarvestManager>("ResourceHarvestManager")
+        .Instance()
+        .Constructor<>()
+        .Method<&ResourceHarvestManager::Init>("Init")
+        .Method<&ResourceHarvestManager::AddTarget>("AddTarget")
+        .Method<&ResourceHarvestManager::Play>("Play")
+        .Method<&ResourceHarvestManager::PlayGetProperty>("PlayGetProperty")
+        .Method<&ResourceHarvestManager::Clear>("Clear");
+
+    using Items = ItemHarvestManager;
+    using PlayCard = void (Items::*)(Node&, Node&, int, const std::string&, const Items::OptionalText&, int);
+    using PlayDrop = void (Items::*)(Node&, Vector3);
+    binder.Class<Items>("ItemHarvestManager")
+        .Instance()
+        .Constructor<>()
+        .Method<static_cast<PlayCard>(&Items::PlayChest)>("PlayChest")
+        .Method<static_cast<PlayDrop>(&Items::PlayChest)>("PlayChest")
+        .Method<&Items::Play>("Play")
+        .Method<&Items::PlayEffect>("PlayEffect")
+        .Method<&Items::RemoveEffect>("RemoveEffect");
+
+    binder.Class<FlyEffectManager>("FlyEffectManager")
+        .Instance()
+        .Method<&FlyEffectManager::RegData>("RegData")
+        .Method<&FlyEffectManager::PlayPos>("PlayPos")
+        .Method<&FlyEffectManager::PlayXYZ>("PlayXYZ")
+        .Method<&FlyEffectManager::PlayTF>("PlayTF")
+        .Method<&FlyEffectManager::Clear>("Clear");
+}
+
+} // namespace tarnwick

@@ -1,0 +1,10 @@
+#pragma once
+
+
+namespace tarnwick {
+
+class Binder;
+
+void BindTriggers(Binder& binder);
+
+} // namespace tarnwick
