@@ -32,6 +32,7 @@ void BindGlobal(Binder& binder) {
     binder.Class<FSM>("FSM");
     binder.Class<Global>("Global")
         .Function<&Global::IsLowProfile>("IsLowProfile")
+        .Function<&Global::ShowLog>("ShowLog")
         .Function<&Global::NeedScreenFixed>("NeedScreenFixed")
         .Function<&Global::IsShowFixedBarView>("IsShowFixedBarView")
         .Function<&Global::IsShowResBar>("IsShowResBar")

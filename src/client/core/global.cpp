@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "client/devtools/log_console.h"
 
 namespace tarnwick {
 
@@ -68,6 +69,10 @@ Ref<Camera> Global::MainCamera() {
 
 int Global::CurrentSceneState() const {
     return sceneFSM ? sceneFSM->State() : 0;
+}
+
+void Global::ShowLog() const {
+    if (gameLooper) gameLooper->GetOrAddComponent<LogConsole>()->SetEnabled(true);
 }
 
 void Global::CheckLowDevice() {

@@ -42,6 +42,9 @@ public:
     int CurrentSceneState() const;
 
     void CheckLowDevice();
+
+    /// Opens the log console, in a release build too.
+    void ShowLog() const;
     static std::string GetAndClearNotificationTypeStrings();
 
     static bool IsLowProfile() { return false; }

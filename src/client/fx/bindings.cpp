@@ -6,6 +6,9 @@
 #include "client/fx/sprites/bindings.h"
 #include "client/fx/widget_ani/ani_play_manager.h"
 #include "engine/scene/node.h"
+#include "client/fx/particles/bindings.h"
+#include "client/fx/rewards/bindings.h"
+#include "client/fx/triggers/bindings.h"
 
 namespace tarnwick {
 
@@ -48,6 +51,9 @@ void BindFx(Binder& binder) {
     BindSound(binder);
     BindWidgetAnimation(binder);
     BindSprites(binder);
+    BindEffects(binder);
+    BindRewards(binder);
+    BindTriggers(binder);
 }
 
 } // namespace tarnwick

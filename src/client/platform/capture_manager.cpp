@@ -1,6 +1,6 @@
 #include "client/platform/capture_manager.h"
 
-#include "client/core/global.h"
+#include "client/core/newest.h"
 #include "engine/loop/routine.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -33,8 +33,11 @@ Routine CaptureAtEndOfFrame(Ref<Camera> camera, Rect rect, CaptureManager::Captu
 } // namespace
 
 Ref<CaptureManager> CaptureManager::Instance() {
-    const Ref<SceneObject>& looper = Global::Instance().gameLooper;
-    return looper ? looper->GetComponent<CaptureManager>() : nullptr;
+    return Newest<CaptureManager>();
+}
+
+void CaptureManager::OnCreate() {
+    Newest<CaptureManager>() = *this;
 }
 
 void CaptureManager::Capture(const std::string& path) {

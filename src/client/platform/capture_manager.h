@@ -23,6 +23,9 @@ public:
     /// A rectangle of the screen or, with a camera, of what that draws into a target of the rectangle's
     /// size, which has `depth` bits of depth.
     void Capture(const Ref<Camera>& camera, Rect rect, CaptureCallBack callBack, int depth);
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace tarnwick

@@ -1,3 +1,4 @@
+#include "client/fx/particles/particle_entity.h"
 #include "client/ui/bindings.h"
 
 #include "binding/binder/binder.h"
@@ -86,6 +87,7 @@ void BindHelper(Binder& binder) {
         .Function<&UIHelper::GetMapPosMsg>("GetMapPosMsg")
         .Function<&UIHelper::SetUITexture>("SetUITexture")
         .Function<&UIHelper::PlayUITween>("PlayUITween")
+        .Function<&UIHelper::SetExpeditionParticlePos>("SetExpeditionParticlePos")
         .Function<&UIHelper::SetRenderQueue>("SetRenderQueue")
         .Function<&UIHelper::GetRenderQueue>("GetRenderQueue")
         .Function<&UIHelper::SetRenderQueueByUIWidget>("SetRenderQueueByUIWidget");

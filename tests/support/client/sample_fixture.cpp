@@ -12,6 +12,7 @@
 #include "client/ui/manager/ui_manager.h"
 #include "engine/scene/scene_loader.h"
 #include "support/base/build_paths.h"
+#include "engine/device/preferences.h"
 
 namespace tarnwick {
 
@@ -35,6 +36,7 @@ SampleFixture::SampleFixture(EngineOptions engineOptions)
         EditPackage(file, "http://127.0.0.1:8780/", server.Http().Url());
     }
     EditPackage("GameConfig.txt", R"("9000")", fmt::format(R"("{}")", server.Game().Port()));
+    Preferences::Instance().SetInt("enterCG", 1);
 }
 
 SampleFixture::~SampleFixture() {

@@ -8,7 +8,8 @@ namespace tarnwick {
 /// The whole client on a copy of the packed sample, against a development server of the test's own.
 class SampleFixture : public EngineFixture, public ScriptChecks {
 protected:
-    /// Nothing runs until `Boot`, so a test may first change the package or the server.
+    /// Nothing runs until `Boot`, so a test may first change the package or the server. It is
+    /// not the installation's first run, so there is no cut scene.
     explicit SampleFixture(EngineOptions options = {.width = 320, .height = 180});
     ~SampleFixture() override;
 

@@ -38,6 +38,9 @@
 #include "transport/cryptography.h"
 #include "widgets/core/widget_settings.h"
 #include "widgets/text/label.h"
+#include "client/devtools/log_console.h"
+#include "client/fx/particles/particle_manager.h"
+#include "client/fx/rewards/fly_effect_manager.h"
 
 namespace tarnwick {
 
@@ -87,6 +90,7 @@ void Game::OnCreate() {
 
 void Game::SetUp() {
     Newest<Game>() = *this;
+    RecentLog::Instance();
     SetUpLogin();
     PlatformCommon::CheckNotificationAuthorization();
     KeepMainObjects();
@@ -101,7 +105,7 @@ void Game::SetUp() {
     });
     quitWatch = application.quitting.Connect([this] { OnQuit(); });
     Message::Instance().Add(MsgCMD::InitLoadFromRestartGame, *this);
-    startUp.LoadGameConfig();
+    startUp.Begin();
 }
 
 void Game::SetUpLogin() {
@@ -160,6 +164,7 @@ void Game::OnUpdate() {
     WaitManager::Instance().Update();
     HttpManager::Instance().Update();
     SoundManager::Instance().Update();
+    ParticleManager::Instance().Update();
     AniPlayManager::Instance().Update();
     TimerManager::Instance().Update();
     LoadManager::Instance().Update();
@@ -170,6 +175,7 @@ void Game::OnUpdate() {
 void Game::OnLateUpdate() {
     AnimationManager::Instance().Update();
     MoveManager::Instance().Update();
+    FlyEffectManager::Instance().Update();
     LuaUtils::LuaLateUpdate();
 }
 

@@ -26,6 +26,10 @@
 #include "client/ui/widgets/font_tracker.h"
 #include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
+#include "client/devtools/log_console.h"
+#include "client/platform/capture_manager.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/device/preferences.h"
 
 namespace tarnwick {
 
@@ -45,8 +49,30 @@ const std::string& LoadedText(const std::string& id) {
 
 } // namespace
 
+void StartUpChain::Begin() {
+    Preferences& preferences = Preferences::Instance();
+    if (preferences.GetInt("enterCG") == 0) {
+        // Stored at once, so that a run which is cut short does not play it again.
+        preferences.SetInt("enterCG", 1);
+        enterCG = SceneLoader::Instance().Load("CG");
+    }
+    LoadGameConfig();
+}
+
+void StartUpChain::BackFromCGScene() {
+    if (!std::exchange(enterCG, false)) return;
+    SceneLoader::Instance().Load("Login");
+    Message::Instance().Send(MsgCMD::SetLoadingViewObjectEnable, {true});
+    if (!Global::Instance().isUseOrix) {
+        AskForLogin();
+    } else if (waitCGBackOrixLogin) {
+        ORIXInterface::SendCmd(ORIXInterface::loginCommand);
+    }
+    if (waitCGBackLoadResourceGroup) LoadResGroup();
+}
+
 void StartUpChain::LoadGameConfig() {
-    UIManager::Instance().Show(WindowName::StartView);
+    if (!enterCG) UIManager::Instance().Show(WindowName::StartView);
     LoadPackagedText("GameConfig", &StartUpChain::LoadGameConfigCallback);
 }
 
@@ -71,8 +97,12 @@ void StartUpChain::InitComponent() {
     SceneObject& looper = Game::Instance().Owner();
     looper.AddComponent<ExtendManager>();
     looper.AddComponent<ORIXInterface>();
+    looper.AddComponent<CaptureManager>();
     looper.AddComponent<DynamicFontTextureRebuildTracker>();
     looper.AddComponent<BattleRecordLoadManager>();
+    if (Global::Instance().isRelease) return;
+    looper.AddComponent<LogConsole>()->SetEnabled(false);
+    looper.AddComponent<FrameRateMeter>();
 }
 
 void StartUpChain::InitGameLogin() {
@@ -80,19 +110,24 @@ void StartUpChain::InitGameLogin() {
     const Global& global = Global::Instance();
     if (global.isUseSdk || global.isUseOrix) {
         InitLoad();
-    } else if (!global.isRelease) {
-        UIManager::Instance().Show(WindowName::LoginView);
-        Message::Instance().Add(MsgCMD::InitLoad, Game::Instance());
+    } else if (!global.isRelease && !enterCG) {
+        AskForLogin();
     }
+}
+
+void StartUpChain::AskForLogin() {
+    UIManager::Instance().Show(WindowName::LoginView);
+    Message::Instance().Add(MsgCMD::InitLoad, Game::Instance());
 }
 
 void StartUpChain::InitLoad() {
     Global& global = Global::Instance();
     global.sceneFSM = MakeSceneStates();
-    global.sceneFSM->SetState(SceneState::Login);
+    if (!enterCG) global.sceneFSM->SetState(SceneState::Login);
     Message::Instance().Remove(MsgCMD::InitLoad, Game::Instance());
     UIManager::Instance().Hide(WindowName::LoginView);
     UIManager::Instance().Show(WindowName::LoadingView);
+    if (enterCG) Message::Instance().Send(MsgCMD::SetLoadingViewObjectEnable, {false});
     LoadStreamingVersion();
 }
 
@@ -122,6 +157,8 @@ void StartUpChain::LoadUpdate() {
 }
 
 void StartUpChain::LoadResGroup() {
+    waitCGBackLoadResourceGroup = enterCG;
+    if (enterCG) return;
     LoadManager::Instance().Load("ResGroup", Then(&StartUpChain::LoadResGroupCallback));
 }
 
@@ -157,7 +194,8 @@ void StartUpChain::LoadNeedRes() {
 
     const Global& global = Global::Instance();
     if (global.isUseOrix) {
-        ORIXInterface::SendCmd(ORIXInterface::loginCommand);
+        waitCGBackOrixLogin = enterCG;
+        if (!enterCG) ORIXInterface::SendCmd(ORIXInterface::loginCommand);
     } else if (!global.isUseSdk && !global.isTestSdkLogin) {
         ConnectServerManager::Instance().Connect(false);
     }

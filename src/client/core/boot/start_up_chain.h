@@ -9,7 +9,11 @@ namespace tarnwick {
 /// load before it; the chain has no time-out of its own.
 class StartUpChain {
 public:
-    void LoadGameConfig();
+    /// The first run of an installation opens with the cut scene, for whose end the chain waits.
+    void Begin();
+
+    /// The cut scene has ended or been skipped. Only the first call does anything.
+    void BackFromCGScene();
 
     /// From here on the chain runs again when the scripts restart the game.
     void InitLoad();
@@ -19,9 +23,11 @@ public:
 private:
     using Step = void (StartUpChain::*)();
 
+    void LoadGameConfig();
     void LoadGameConfigCallback();
     void InitComponent();
     void InitGameLogin();
+    void AskForLogin();
     void LoadStreamingVersion();
     void InitVersion();
     void LoadResource();
@@ -37,6 +43,10 @@ private:
 
     /// A step that throws ends the program: nothing else would ever take the chain up again.
     std::function<void()> Then(Step step);
+
+    bool enterCG = false; ///< The cut scene is playing.
+    bool waitCGBackLoadResourceGroup = false;
+    bool waitCGBackOrixLogin = false;
 };
 
 } // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "client/scripting/lua_manager.h"
 #include "engine/assets/asset_library.h"
 #include "engine/device/device.h"
+#include "client/fx/particles/particle_manager.h"
 
 namespace tarnwick::GameUtils {
 
@@ -18,6 +19,7 @@ bool IsData() {
 
 void GC(bool clearAll) {
     if (clearAll) {
+        ParticleManager::Instance().Clear();
         PoolManager::Instance().Clear();
         SoundManager::Instance().Clear();
     }

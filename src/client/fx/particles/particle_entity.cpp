@@ -5,7 +5,7 @@
 #include "client/fx/particles/particle_manager.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/ui/manager/ui_manager.h"
-#include "client/ui/ui_helper.h"
+#include "client/ui/helper/widget_helpers.h"
 #include "client/ui/widgets/render_queue.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"

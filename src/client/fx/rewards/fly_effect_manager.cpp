@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "client/core/geometry/directions.h"
-#include "client/core/geometry/interface.h"
+#include "client/ui/helper/ui_geometry.h"
 #include "client/core/global.h"
 #include "client/fx/particles/particle_manager.h"
 #include "engine/render/camera.h"

@@ -1,6 +1,6 @@
 #include "client/fx/rewards/harvest_tips.h"
 
-#include "client/core/geometry/interface.h"
+#include "client/ui/helper/ui_geometry.h"
 #include "client/core/global.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
 #include "engine/render/camera.h"

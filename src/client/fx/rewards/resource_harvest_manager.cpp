@@ -1,7 +1,7 @@
 #include "client/fx/rewards/resource_harvest_manager.h"
 
 #include "base/random.h"
-#include "client/core/geometry/interface.h"
+#include "client/ui/helper/ui_geometry.h"
 #include "client/fx/rewards/harvest_tips.h"
 #include "client/ui/manager/ui_manager.h"
 #include "engine/scene/scene_object.h"

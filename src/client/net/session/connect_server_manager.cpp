@@ -18,6 +18,9 @@
 #include "client/ui/manager/ui_manager.h"
 #include "engine/device/preferences.h"
 #include "protocol/login.pb.h"
+#include "client/fx/rewards/fly_effect_manager.h"
+#include "client/fx/rewards/resource_harvest_manager.h"
+#include "client/fx/widget_ani/ani_play_manager.h"
 
 namespace tarnwick {
 
@@ -243,6 +246,8 @@ void ConnectServerManager::ClearData() {
     ClearRetry();
     Client::Instance().Close();
     WaitManager::Instance().Clear();
+    ResourceHarvestManager::Instance().Clear();
+    FlyEffectManager::Instance().Clear();
     DatabaseManager::Instance().Clear();
     AniPlayManager::Instance().Clear();
     GameUtils::GC(true);

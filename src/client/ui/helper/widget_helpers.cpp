@@ -1,6 +1,8 @@
 #include "client/ui/helper/widget_helpers.h"
 
 #include "client/core/utils/log.h"
+#include "client/fx/particles/effect_components.h"
+#include "client/fx/particles/particle_entity.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/ui/widgets/render_queue.h"
 #include "engine/render/assets/texture.h"
@@ -19,6 +21,11 @@ void SetUITexture(const Ref<TextureWidget>& widget, std::string_view package,
 
 void PlayUITween(Node& node, bool forward) {
     if (const auto group = node.Owner().GetComponent<TweenGroup>()) group->Play(forward);
+}
+
+void SetExpeditionParticlePos(const std::shared_ptr<ParticleEntity>& effect, float yMin, float yMax) {
+    if (!effect || !effect->obj) return;
+    if (const auto route = effect->obj->GetComponent<ExpeditionParticle>()) route->SetWorldSide(yMin, yMax);
 }
 
 void SetRenderQueue(SceneObject& object, int queue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/object/ref.h"
@@ -7,6 +8,7 @@
 namespace tarnwick {
 
 class Node;
+class ParticleEntity;
 class SceneObject;
 class TextureWidget;
 
@@ -18,6 +20,9 @@ void SetUITexture(const Ref<TextureWidget>& widget, std::string_view package,
 
 /// Plays the node's tween group, if it has one.
 void PlayUITween(Node& node, bool forward);
+
+/// Keeps a route's effect between two heights of the world.
+void SetExpeditionParticlePos(const std::shared_ptr<ParticleEntity>& effect, float yMin, float yMax);
 
 /// Through the `RenderQueue` components of the object itself.
 void SetRenderQueue(SceneObject& object, int queue);
