@@ -1,0 +1,88 @@
+#include <curl/curl.h>
+#include <fstream>
+#include "base/codec/digest.h"
+#include "base/error.h"
+#include "base/files.h"
+#include "client/resources/files/file_utils.h"
+#include "client/resources/loading/download.h"
+#include "devserver/dev_server.h"
+#include "harness/bench.h"
+#include "harness/process.h"
+#include "support/engine/engine_fixture.h"
+
+namespace tarnwick {
+
+namespace {
+
+Bench::Timed ParsingOf(int lines) {
+    return [lines](benchmark::State& state) {
+        std::string text;
+        for (int line = 0; line < (Bench::IsBrief() ? lines / 100 : lines); ++line) {
+            const std::string id = fmt::format("Bundle{}", line);
+            text += ResourceConfig{.id = id, .path = "GameRes/", .extension = ".ab", .size = line, .hash = Md5Hex(id)}.FullDataToString();
+            if (!text.ends_with('\n')) text += '\n';
+        }
+        if (ParseCatalogue(text).size() != SplitLines(text).size()) throw Error("the catalogue is faulty");
+        for (auto _ : state) benchmark::DoNotOptimize(ParseCatalogue(text));
+    };
+}
+
+/// A server with one large file.
+struct LargeFile : Bench::Rig<EngineFixture> {
+    LargeFile() {
+        const std::string mebibyte(1 << 20, 'x');
+        StagedFile file(folder / "Large");
+        for (; entry.size < (Bench::IsBrief() ? 2 : 256) << 20; entry.size += std::ssize(mebibyte)) file.Write(mebibyte);
+        file.Commit();
+        entry.hash = HexDigestOfFile(DigestKind::Md5, folder / "Large");
+        rename(folder / "Large", folder / entry.ResPathWithMd5());
+        FileUtils::WebPath() = server.Http().Url();
+    }
+
+    void Download() {
+        DownLoad download;
+        download.Load(entry);
+        while (download.IsLoad()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(download.IsComplete());
+    }
+
+    void DownloadWithCurl() {
+        const std::filesystem::path path = folder / "Copy";
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        CURL* curl = curl_easy_init();
+        curl_easy_setopt(curl, CURLOPT_URL, (server.Http().Url() + entry.ResPathWithMd5()).c_str());
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+        EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
+        curl_easy_cleanup(curl);
+        std::fclose(file);
+        EXPECT_EQ(HexDigestOfFile(DigestKind::Md5, path), entry.hash);
+        remove(path);
+    }
+
+    ResourceConfig entry{.id = "Large", .extension = ".ab"};
+    DevServer server{{folder}};
+};
+
+Bench::Timed Downloading(void (LargeFile::*download)()) {
+    return [download](benchmark::State& state) {
+        LargeFile file;
+        for (auto _ : state) (file.*download)();
+    };
+}
+
+double PeakGrowth() {
+    LargeFile file;
+    std::ofstream("/proc/self/clear_refs") << "5"; // The peak starts again from the present size.
+    const double before = Bench::Mebibytes("VmRSS");
+    file.Download();
+    return Bench::Mebibytes("VmHWM") - before;
+}
+
+const Bench::Entry parsing = Bench::Comparison{"catalogue/100,000 lines to 10,000", ParsingOf(100'000), ParsingOf(10'000), 12};
+const Bench::Entry download = Bench::Comparison{"download/256 MiB", Downloading(&LargeFile::Download), Downloading(&LargeFile::DownloadWithCurl), 1.25, 2};
+const Bench::Entry memory = Bench::Figure{"download/growth of peak memory", PeakGrowth, "MiB", 16};
+
+} // namespace
+
+} // namespace tarnwick
