@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view introduction = R"(# Script reference
 
-Generated from the bindings; do not edit. [scripting.md](scripting.md) says how values convert.
+Made by `tarnwick-reference > docs/script-api.md`. [scripting.md](scripting.md) says how values convert.
 `T?` may be nil, and `T[]` is a sequence. A class also has the members of its base.
 )";
 
