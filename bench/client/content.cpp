@@ -1,5 +1,7 @@
-#include <curl/curl.h>
 #include <fstream>
+
+#include <curl/curl.h>
+
 #include "base/codec/digest.h"
 #include "base/error.h"
 #include "base/files.h"
@@ -19,10 +21,16 @@ Bench::Timed ParsingOf(int lines) {
         std::string text;
         for (int line = 0; line < (Bench::IsBrief() ? lines / 100 : lines); ++line) {
             const std::string id = fmt::format("Bundle{}", line);
-            text += ResourceConfig{.id = id, .path = "GameRes/", .extension = ".ab", .size = line, .hash = Md5Hex(id)}.FullDataToString();
+            text += ResourceConfig{.id = id,
+                                   .path = "GameRes/",
+                                   .extension = ".ab",
+                                   .size = line,
+                                   .hash = Md5Hex(id)}
+                        .FullDataToString();
             if (!text.ends_with('\n')) text += '\n';
         }
-        if (ParseCatalogue(text).size() != SplitLines(text).size()) throw Error("the catalogue is faulty");
+        if (ParseCatalogue(text).size() != SplitLines(text).size())
+            throw Error("the catalogue is faulty");
         for (auto _ : state) benchmark::DoNotOptimize(ParseCatalogue(text));
     };
 }
@@ -32,7 +40,8 @@ struct LargeFile : Bench::Rig<EngineFixture> {
     LargeFile() {
         const std::string mebibyte(1 << 20, 'x');
         StagedFile file(folder / "Large");
-        for (; entry.size < (Bench::IsBrief() ? 2 : 256) << 20; entry.size += std::ssize(mebibyte)) file.Write(mebibyte);
+        for (; entry.size < (Bench::IsBrief() ? 2 : 256) << 20; entry.size += std::ssize(mebibyte))
+            file.Write(mebibyte);
         file.Commit();
         entry.hash = HexDigestOfFile(DigestKind::Md5, folder / "Large");
         rename(folder / "Large", folder / entry.ResPathWithMd5());
@@ -79,8 +88,11 @@ double PeakGrowth() {
     return Bench::Mebibytes("VmHWM") - before;
 }
 
-const Bench::Entry parsing = Bench::Comparison{"catalogue/100,000 lines to 10,000", ParsingOf(100'000), ParsingOf(10'000), 12};
-const Bench::Entry download = Bench::Comparison{"download/256 MiB", Downloading(&LargeFile::Download), Downloading(&LargeFile::DownloadWithCurl), 1.25, 2};
+const Bench::Entry parsing = Bench::Comparison{"catalogue/100,000 lines to 10,000",
+                                               ParsingOf(100'000), ParsingOf(10'000), 12};
+const Bench::Entry download =
+    Bench::Comparison{"download/256 MiB", Downloading(&LargeFile::Download),
+                      Downloading(&LargeFile::DownloadWithCurl), 1.25, 2};
 const Bench::Entry memory = Bench::Figure{"download/growth of peak memory", PeakGrowth, "MiB", 16};
 
 } // namespace

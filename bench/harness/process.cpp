@@ -1,5 +1,7 @@
 #include "harness/process.h"
+
 #include <fstream>
+
 #include "base/error.h"
 
 namespace tarnwick {
@@ -7,7 +9,8 @@ namespace tarnwick {
 double Bench::Mebibytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {
-        if (double kibibytes = 0; word == fmt::format("{}:", field) && status >> kibibytes) return kibibytes / 1024;
+        if (double kibibytes = 0; word == fmt::format("{}:", field) && status >> kibibytes)
+            return kibibytes / 1024;
     }
     throw Error("the kernel does not report {}", field);
 }

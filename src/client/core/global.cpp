@@ -1,5 +1,6 @@
 #include "client/core/global.h"
 
+#include "client/devtools/log_console.h"
 #include "client/platform/android/platform_common.h"
 #include "client/scene/states/fsm.h"
 #include "client/scripting/lua_manager.h"
@@ -11,7 +12,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "client/devtools/log_console.h"
 
 namespace tarnwick {
 

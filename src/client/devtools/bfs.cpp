@@ -16,7 +16,8 @@ std::vector<int> BFS::Get(int beginId, int endId) {
     std::vector<int> path;
     for (const BFSEntity* at = &nodeDic.at(endId); at;) {
         path.insert(path.begin(), at->id);
-        const auto before = std::ranges::find(at->nodes, at->num - 1, [this](int id) { return nodeDic.at(id).num; });
+        const auto before = std::ranges::find(at->nodes, at->num - 1,
+                                              [this](int id) { return nodeDic.at(id).num; });
         at = before == at->nodes.end() ? nullptr : &nodeDic.at(*before);
     }
     return path;

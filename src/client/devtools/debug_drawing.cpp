@@ -53,9 +53,11 @@ void DrawLine::OnUpdate() {
 }
 
 void DrawLine::Offer(Vector3 point) {
-    if (std::abs(point.x - first_pos.x) < minStep && std::abs(point.y - first_pos.y) < minStep) return;
+    if (std::abs(point.x - first_pos.x) < minStep && std::abs(point.y - first_pos.y) < minStep)
+        return;
     first_pos = lineRenderer->points.emplace_back(point);
-    Log::Info("new point: ({:.1f}, {:.1f}, {:.1f})+{}", point.x, point.y, point.z, lineRenderer->points.size());
+    Log::Info("new point: ({:.1f}, {:.1f}, {:.1f})+{}", point.x, point.y, point.z,
+              lineRenderer->points.size());
 }
 
 void DrawRect::Declare(Fields& fields) {

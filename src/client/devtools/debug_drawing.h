@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "base/color.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/component.h"
@@ -10,7 +11,8 @@ namespace tarnwick {
 class LineRenderer;
 class Material;
 
-/// Draws a line after the pointer while the left button is held, as far from the camera as its object.
+/// Draws a line after the pointer while the left button is held, as far from the camera as its
+/// object.
 class DrawLine final : public Component {
 public:
     void Declare(Fields& fields) override;
@@ -29,8 +31,8 @@ private:
     Vector3 first_pos; ///< The last point that was added.
 };
 
-/// A rectangle that is dragged with the left button. The listed objects that the main camera sees inside
-/// the last one are shown a little larger.
+/// A rectangle that is dragged with the left button. The listed objects that the main camera sees
+/// inside the last one are shown a little larger.
 class DrawRect final : public Component, private Drawable {
 public:
     void Declare(Fields& fields) override;

@@ -38,7 +38,8 @@ void EditorServerList::MakeData() {
         if (dot.Name() == "ServerFlag") return "";
         const Vector3 at = dot.Position();
         const Vector3 angles = dot.EulerAngles();
-        return fmt::format("{}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\t{}\r\n", ReplaceAll(dot.Name(), dotPrefix, ""), at.x, at.y, at.z,
+        return fmt::format("{}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\t{}\r\n",
+                           ReplaceAll(dot.Name(), dotPrefix, ""), at.x, at.y, at.z,
                            WholeDegrees(angles.x), WholeDegrees(angles.y), WholeDegrees(angles.z));
     }));
 }

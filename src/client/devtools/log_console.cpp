@@ -40,7 +40,8 @@ void LogConsole::OnOverlay(Overlay& overlay) {
                 const auto kind = static_cast<std::size_t>(std::min(entry.type, LogType::Error));
                 if (!showsType[kind]) continue;
                 overlay.Text(entry.condition, kinds[kind].second);
-                if (!entry.trace.empty()) overlay.Text(entry.trace, kinds[kind].second.WithAlpha(0.7f));
+                if (!entry.trace.empty())
+                    overlay.Text(entry.trace, kinds[kind].second.WithAlpha(0.7f));
             }
         });
     });
@@ -50,7 +51,8 @@ void FrameRateMeter::OnUpdate() {
     ++frames;
     seconds += Clock::Instance().UnscaledDeltaTime();
     if (seconds < meterPeriod) return;
-    text = fmt::format("{:.0f} FPS, {} draw calls", frames / seconds, Graphics::Statistics().drawCalls);
+    text = fmt::format("{:.0f} FPS, {} draw calls", frames / seconds,
+                       Graphics::Statistics().drawCalls);
     frames = 0;
     seconds = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "base/log.h"
 #include "base/single.h"
 #include "engine/overlay/overlay_panel.h"

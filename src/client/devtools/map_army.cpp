@@ -23,7 +23,8 @@ void MapArmyForLua::SetData(Vector3 startPoint, Vector3 endPoint) {
     AddOneArmy("MarchArmyType1", 1, {}, std::abs(direction), direction < 0);
 }
 
-AnimationManager::Animation MapArmyForLua::AddOneArmy(const std::string& marchRes, float spriteScale, Vector3 localPos,
+AnimationManager::Animation MapArmyForLua::AddOneArmy(const std::string& marchRes,
+                                                      float spriteScale, Vector3 localPos,
                                                       int direction, bool flipX) {
     const AnimationManager::Animation army = AnimationManager::Instance().Create(true);
     army->SetLayerName("Army");
@@ -36,14 +37,16 @@ AnimationManager::Animation MapArmyForLua::AddOneArmy(const std::string& marchRe
     node.SetLocalScale(Vector3(spriteScale));
     node.SetLocalPosition(localPos);
 
-    army->Play(marchRes, ActionType::Walk, direction, flipX, SimpleAnimation::endless, FrameType::Random, 0);
+    army->Play(marchRes, ActionType::Walk, direction, flipX, SimpleAnimation::endless,
+               FrameType::Random, 0);
     AnimationManager::Instance().Add(army);
     return aniList.emplace_back(army);
 }
 
 void MapArmyForLua::UpdateAnimDir(Vector3 targetPosAtWorld) {
     if (targetPosAtWorld == animRotateEndPoint) return;
-    const int direction = GameUtils::GetDirection(container->Position(), targetPosAtWorld, facings, true);
+    const int direction =
+        GameUtils::GetDirection(container->Position(), targetPosAtWorld, facings, true);
     for (const AnimationManager::Animation& army : aniList) {
         army->SetDirection(std::abs(direction));
         army->flipX = direction < 0;
@@ -51,7 +54,8 @@ void MapArmyForLua::UpdateAnimDir(Vector3 targetPosAtWorld) {
 }
 
 void MapArmyForLua::Clear() {
-    for (const AnimationManager::Animation& army : std::exchange(aniList, {})) AnimationManager::Instance().Remove(army);
+    for (const AnimationManager::Animation& army : std::exchange(aniList, {}))
+        AnimationManager::Instance().Remove(army);
 }
 
 } // namespace tarnwick

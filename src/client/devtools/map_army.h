@@ -14,7 +14,8 @@ public:
     /// Adds one army that marches from the one point to the other.
     void SetData(Vector3 startPoint, Vector3 endPoint);
 
-    AnimationManager::Animation AddOneArmy(const std::string& marchRes, float spriteScale, Vector3 localPos, int direction, bool flipX);
+    AnimationManager::Animation AddOneArmy(const std::string& marchRes, float spriteScale,
+                                           Vector3 localPos, int direction, bool flipX);
 
     /// Turns them all towards a point.
     void UpdateAnimDir(Vector3 targetPosAtWorld);

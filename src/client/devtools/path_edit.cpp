@@ -1,6 +1,5 @@
 #include "client/devtools/path_edit.h"
 
-#include "fmt/format.h"
 #include "client/core/geometry/view_points.h"
 #include "client/core/text/number_text.h"
 #include "client/devtools/tool_output.h"
@@ -11,6 +10,7 @@
 #include "engine/render/debug_lines.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "fmt/format.h"
 
 namespace tarnwick {
 
@@ -51,7 +51,9 @@ void PathNode::OnCreate() {
 
 void PathEdit::InitNode() {
     const auto nodeOf = [this](std::string_view id) {
-        return Owner().FindChild(fmt::format("{}{}", pointPrefix, id))->GetOrAddComponent<PathNode>();
+        return Owner()
+            .FindChild(fmt::format("{}{}", pointPrefix, id))
+            ->GetOrAddComponent<PathNode>();
     };
     for (std::string_view entry : Split(nodeData, ';')) {
         if (entry.empty()) continue;
@@ -111,7 +113,8 @@ void PathEdit::OnCreate() {
     InitNode();
     Camera& camera = *World::Instance().FindWithTag("MainCamera")->GetComponent<Camera>();
     const Ref<Node> ground = World::Instance().Find("Main")->GetNode().Find("TouchCollider");
-    Owner().AddComponent<SceneController>()->SetCamera(camera, ground, nullptr, 60, 130, MaskOfLayer("Touch"), 500, {-40, 48, 95, -78});
+    Owner().AddComponent<SceneController>()->SetCamera(
+        camera, ground, nullptr, 60, 130, MaskOfLayer("Touch"), 500, {-40, 48, 95, -78});
 }
 
 void PathEdit::OnUpdate() {
@@ -134,7 +137,8 @@ void PathEdit::OnOverlay(Overlay& overlay) {
 }
 
 void PathEdit::Pick(bool isRemove) {
-    const auto hit = GameUtils::GetClickInfo(*Camera::Main(), Input::Instance().MousePosition(), pickRange, MaskOfLayer("Shadow"));
+    const auto hit = GameUtils::GetClickInfo(*Camera::Main(), Input::Instance().MousePosition(),
+                                             pickRange, MaskOfLayer("Shadow"));
     const Ref<PathNode> picked = hit ? hit->collider->Owner().GetComponent<PathNode>() : nullptr;
     if (!picked || picked == selectNode) return;
     if (selectNode) SetNode(*selectNode, *picked, isRemove);

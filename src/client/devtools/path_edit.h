@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "base/maths.h"
 #include "engine/overlay/overlay_panel.h"
 
@@ -18,8 +19,8 @@ private:
     void OnCreate() override;
 };
 
-/// Links the waypoints below its object: click two with the left button to link them, and end with the
-/// right one to part them. Its buttons copy the result as text.
+/// Links the waypoints below its object: click two with the left button to link them, and end with
+/// the right one to part them. Its buttons copy the result as text.
 class PathEdit final : public OverlayPanel {
 public:
     /// Reads the links from `nodeData`.

@@ -26,7 +26,8 @@ void DrawDiamond(const Node& ground, Vector3 center, float reach) {
     const Vector3 corners[] = {-Axis::right, -Axis::forward, Axis::right, Axis::forward};
     for (int i = 0; i < 4; ++i) {
         DebugLines::Instance().Add(ground.TransformPoint(center + corners[i] * reach),
-                                   ground.TransformPoint(center + corners[(i + 1) % 4] * reach), gridColor, 0);
+                                   ground.TransformPoint(center + corners[(i + 1) % 4] * reach),
+                                   gridColor, 0);
     }
 }
 
@@ -55,20 +56,25 @@ void TerrainTileIndex::Declare(Fields& fields) {
     fields("posIndexY", posIndexY);
 }
 
-void ScreenShot::SplitImage(const std::string& imagePath, int imageWidth, int imageHeight, int outImageSize) {
+void ScreenShot::SplitImage(const std::string& imagePath, int imageWidth, int imageHeight,
+                            int outImageSize) {
     if (outImageSize <= 0) throw Error("tiles cannot be {} pixels a side", outImageSize);
     const Image image = Image::Decode(ReadWholeFile(imagePath));
     const std::string folder = FileUtils::PersistentDataPath("splitImage/");
 
     for (int column = 0, x = 0; x < imageWidth; ++column, x += outImageSize) {
         for (int row = 0, y = 0; y < imageHeight; ++row, y += outImageSize) {
-            Image tile(std::min(outImageSize, imageWidth - x), std::min(outImageSize, imageHeight - y));
+            Image tile(std::min(outImageSize, imageWidth - x),
+                       std::min(outImageSize, imageHeight - y));
             tile.Paste(image, -x, -y);
-            FileUtils::WriteFile(fmt::format("{}map__{}_{}.png", folder, row, column), tile.EncodePng());
+            FileUtils::WriteFile(fmt::format("{}map__{}_{}.png", folder, row, column),
+                                 tile.EncodePng());
         }
     }
-    FileUtils::WriteFile(folder + "mapSplitData",
-                         fmt::format(R"({{"mapName":"map_","imageWidth":{},"imageHeight":{},"outImageSize":{}}})", imageWidth, imageHeight, outImageSize));
+    FileUtils::WriteFile(
+        folder + "mapSplitData",
+        fmt::format(R"({{"mapName":"map_","imageWidth":{},"imageHeight":{},"outImageSize":{}}})",
+                    imageWidth, imageHeight, outImageSize));
 }
 
 void ScreenShot::OnEnable() {

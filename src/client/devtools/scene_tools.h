@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/component.h"
 
 namespace tarnwick {
@@ -29,8 +30,10 @@ public:
 /// Writes the screen to "ScreenShot.png" in the data folder each time it is enabled.
 class ScreenShot final : public Component {
 public:
-    /// Cuts a picture into square tiles, counted from the bottom left, in the data folder's "splitImage".
-    static void SplitImage(const std::string& imagePath, int imageWidth, int imageHeight, int outImageSize);
+    /// Cuts a picture into square tiles, counted from the bottom left, in the data folder's
+    /// "splitImage".
+    static void SplitImage(const std::string& imagePath, int imageWidth, int imageHeight,
+                           int outImageSize);
 
 private:
     void OnEnable() override;

@@ -2,13 +2,13 @@
 
 #include "binding/binder/binder.h"
 #include "client/core/database_manager.h"
-#include "client/fx/sound/sound_manager.h"
-#include "client/fx/sprites/bindings.h"
-#include "client/fx/widget_ani/ani_play_manager.h"
-#include "engine/scene/node.h"
 #include "client/fx/particles/bindings.h"
 #include "client/fx/rewards/bindings.h"
+#include "client/fx/sound/sound_manager.h"
+#include "client/fx/sprites/bindings.h"
 #include "client/fx/triggers/bindings.h"
+#include "client/fx/widget_ani/ani_play_manager.h"
+#include "engine/scene/node.h"
 
 namespace tarnwick {
 

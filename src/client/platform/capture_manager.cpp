@@ -12,7 +12,8 @@ namespace {
 
 const Registration<CaptureManager> registration;
 
-Routine CaptureAtEndOfFrame(Ref<Camera> camera, Rect rect, CaptureManager::CaptureCallBack callBack, int depth) {
+Routine CaptureAtEndOfFrame(Ref<Camera> camera, Rect rect, CaptureManager::CaptureCallBack callBack,
+                            int depth) {
     co_await EndOfFrame();
     const int width = TruncateToInt(rect.width);
     const int height = TruncateToInt(rect.height);
@@ -23,10 +24,12 @@ Routine CaptureAtEndOfFrame(Ref<Camera> camera, Rect rect, CaptureManager::Captu
         camera->Render();
         camera->target = nullptr;
     }
-    const Image pixels = Graphics::ReadPixels(target, TruncateToInt(rect.x), TruncateToInt(rect.y), width, height);
+    const Image pixels =
+        Graphics::ReadPixels(target, TruncateToInt(rect.x), TruncateToInt(rect.y), width, height);
     if (target) target->DestroyNow();
 
-    const Ref<Texture> texture = Asset::Create<Texture>(pixels, TextureOptions{.format = TextureFormat::Rgb8});
+    const Ref<Texture> texture =
+        Asset::Create<Texture>(pixels, TextureOptions{.format = TextureFormat::Rgb8});
     if (callBack) callBack(texture);
 }
 
@@ -44,7 +47,8 @@ void CaptureManager::Capture(const std::string& path) {
     Graphics::SaveScreenshot(path);
 }
 
-void CaptureManager::Capture(const Ref<Camera>& camera, Rect rect, CaptureCallBack callBack, int depth) {
+void CaptureManager::Capture(const Ref<Camera>& camera, Rect rect, CaptureCallBack callBack,
+                             int depth) {
     StartRoutine(CaptureAtEndOfFrame(camera, rect, std::move(callBack), depth));
 }
 

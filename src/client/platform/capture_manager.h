@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "base/maths.h"
 #include "engine/scene/component.h"
 
@@ -20,8 +21,8 @@ public:
     /// The whole screen, as a PNG file.
     static void Capture(const std::string& path);
 
-    /// A rectangle of the screen or, with a camera, of what that draws into a target of the rectangle's
-    /// size, which has `depth` bits of depth.
+    /// A rectangle of the screen or, with a camera, of what that draws into a target of the
+    /// rectangle's size, which has `depth` bits of depth.
     void Capture(const Ref<Camera>& camera, Rect rect, CaptureCallBack callBack, int depth);
 
 private:

@@ -1,7 +1,7 @@
-#include "client/fx/particles/particle_entity.h"
 #include "client/ui/bindings.h"
 
 #include "binding/binder/binder.h"
+#include "client/fx/particles/particle_entity.h"
 #include "client/ui/helper/label_text.h"
 #include "client/ui/helper/tips.h"
 #include "client/ui/helper/ui_geometry.h"

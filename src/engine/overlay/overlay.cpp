@@ -1,6 +1,7 @@
 #include "engine/overlay/overlay.h"
 
 #include <imgui.h>
+
 #include "base/clock.h"
 #include "base/log.h"
 #include "engine/device/screen.h"
@@ -33,9 +34,12 @@ Overlay::~Overlay() {
 
 void Overlay::Window(const std::string& title, Rect place, const Body& body) {
     const Vector2 size = place.Size() * Screen::Size();
-    ImGui::SetNextWindowPos(ToLibrary(Vector2(place.x, place.Max().y) * Screen::Size()), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(ToLibrary(Vector2(place.x, place.Max().y) * Screen::Size()),
+                            ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({size.x, size.y}, ImGuiCond_FirstUseEver);
-    if (ImGui::Begin(title.c_str(), nullptr, size == Vector2() ? ImGuiWindowFlags_AlwaysAutoResize : 0)) Guarded(body);
+    if (ImGui::Begin(title.c_str(), nullptr,
+                     size == Vector2() ? ImGuiWindowFlags_AlwaysAutoResize : 0))
+        Guarded(body);
 
     const Vector2 topLeft = FromLibrary(ImGui::GetWindowPos());
     const ImVec2 shown = ImGui::GetWindowSize();
@@ -45,7 +49,9 @@ void Overlay::Window(const std::string& title, Rect place, const Body& body) {
 
 void Overlay::Caption(const std::string& text) {
     ImGui::SetNextWindowPos({Screen::Width() / 2.0f, 0}, ImGuiCond_Always, {0.5f, 0});
-    ImGui::Begin("##caption", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::Begin("##caption", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
+                     ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::TextUnformatted(text.c_str());
     ImGui::End();
 }
@@ -66,7 +72,8 @@ void Overlay::Text(std::string_view text, Color color) {
 
 bool Overlay::Button(const std::string& label) {
     const bool isClicked = ImGui::Button(label.c_str());
-    buttons[label] = (FromLibrary(ImGui::GetItemRectMin()) + FromLibrary(ImGui::GetItemRectMax())) / 2.0f;
+    buttons[label] =
+        (FromLibrary(ImGui::GetItemRectMin()) + FromLibrary(ImGui::GetItemRectMax())) / 2.0f;
     return isClicked;
 }
 
@@ -87,7 +94,8 @@ bool Overlay::Intercept(const InputEvent& event) {
     using enum InputEvent::Type;
     if (event.type > TouchCancel) return false;
     if (event.type != Wheel) pointer = event.position;
-    const bool isOver = std::ranges::any_of(windows, [this](const Rect& window) { return window.Contains(pointer); });
+    const bool isOver = std::ranges::any_of(
+        windows, [this](const Rect& window) { return window.Contains(pointer); });
 
     if (event.type == Wheel && isOver) {
         wheel += event.wheel;

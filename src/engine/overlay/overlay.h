@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
 #include "base/color.h"
 #include "base/signal.h"
 #include "base/single.h"
@@ -13,8 +14,9 @@ namespace tarnwick {
 struct InputEvent;
 class OverlayPainter;
 
-/// Windows for developers, over everything else. They are described anew each frame, by the handlers of
-/// `OnDraw`, and take the presses that fall on them. Without a handler it costs nothing.
+/// Windows for developers, over everything else. They are described anew each frame, by the
+/// handlers of `OnDraw`, and take the presses that fall on them. Without a handler it costs
+/// nothing.
 class Overlay : public Single<Overlay> {
 public:
     using Body = std::function<void()>;
@@ -23,9 +25,12 @@ public:
     ~Overlay();
 
     /// The calls below are for such a handler.
-    Subscription OnDraw(std::function<void(Overlay&)> handler) { return drawing.Connect(std::move(handler)); }
+    Subscription OnDraw(std::function<void(Overlay&)> handler) {
+        return drawing.Connect(std::move(handler));
+    }
 
-    /// `place` is where it first appears, in fractions of the screen. With no size it fits its body.
+    /// `place` is where it first appears, in fractions of the screen. With no size it fits its
+    /// body.
     void Window(const std::string& title, Rect place, const Body& body);
 
     /// A line at the top of the screen, which takes no presses.

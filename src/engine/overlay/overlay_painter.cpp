@@ -1,6 +1,7 @@
 #include "engine/overlay/overlay_painter.h"
 
 #include <imgui.h>
+
 #include "engine/device/screen.h"
 #include "engine/loop/application.h"
 #include "engine/render/camera.h"
@@ -37,19 +38,22 @@ Ref<Texture> BuildFonts(ImFontAtlas& fonts) {
     merged.MergeMode = true;
     merged.OversampleH = 1;
     if (exists(folder / "Default.ttf")) {
-        fonts.AddFontFromFileTTF((folder / "Default.ttf").c_str(), size, nullptr, fonts.GetGlyphRangesCyrillic());
+        fonts.AddFontFromFileTTF((folder / "Default.ttf").c_str(), size, nullptr,
+                                 fonts.GetGlyphRangesCyrillic());
     } else {
         fonts.AddFontDefault();
     }
     if (exists(folder / "Fallback.ttf")) {
-        fonts.AddFontFromFileTTF((folder / "Fallback.ttf").c_str(), size, &merged, fonts.GetGlyphRangesChineseSimplifiedCommon());
+        fonts.AddFontFromFileTTF((folder / "Fallback.ttf").c_str(), size, &merged,
+                                 fonts.GetGlyphRangesChineseSimplifiedCommon());
     }
 
     unsigned char* alphas = nullptr;
     int width = 0;
     int height = 0;
     fonts.GetTexDataAsAlpha8(&alphas, &width, &height);
-    const auto texture = Asset::Create<Texture>(width, height, TextureOptions{.format = TextureFormat::Alpha8});
+    const auto texture =
+        Asset::Create<Texture>(width, height, TextureOptions{.format = TextureFormat::Alpha8});
     texture->SetAlphas({alphas, static_cast<std::size_t>(width) * height}, 0, 0, width, height);
     fonts.ClearInputData();
     return texture;
@@ -118,7 +122,8 @@ void OverlayPainter::Hide() {
 void OverlayPainter::Submit(DrawList& list) {
     if (&list.GetCamera() != camera.Get()) return;
     for (const Piece& piece : pieces) {
-        list.AddMesh({.material = material.Get(), .values = &piece.clip}, *piece.mesh, Matrix4(), piece.subMesh);
+        list.AddMesh({.material = material.Get(), .values = &piece.clip}, *piece.mesh, Matrix4(),
+                     piece.subMesh);
     }
 }
 

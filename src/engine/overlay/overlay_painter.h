@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/mesh.h"
 #include "engine/render/drawable.h"
@@ -11,8 +12,8 @@ namespace tarnwick {
 
 class Camera;
 
-/// Holds Dear ImGui's context and fonts, and draws its lists through a camera of its own, which draws
-/// last and sees nothing else.
+/// Holds Dear ImGui's context and fonts, and draws its lists through a camera of its own, which
+/// draws last and sees nothing else.
 class OverlayPainter final : private Drawable {
 public:
     OverlayPainter();

@@ -5,8 +5,8 @@
 #include "client/devtools/scene_tools.h"
 #include "client/platform/capture_manager.h"
 #include "engine/device/device.h"
-#include "engine/overlay/overlay.h"
 #include "engine/input/input.h"
+#include "engine/overlay/overlay.h"
 #include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -42,7 +42,8 @@ protected:
 
 TEST(WaypointSearch, FindsTheFewestHopsEachTime) {
     BFS graph;
-    for (BFSEntity entity : {BFSEntity{1, {2, 5}}, {2, {1, 3}}, {3, {2, 4}}, {4, {3, 5}}, {5, {4, 1}}, {6, {}}}) {
+    for (BFSEntity entity :
+         {BFSEntity{1, {2, 5}}, {2, {1, 3}}, {3, {2, 4}}, {4, {3, 5}}, {5, {4, 1}}, {6, {}}}) {
         graph.Add(std::move(entity));
     }
     EXPECT_THAT(graph.Get(1, 4), ElementsAre(1, 5, 4));
@@ -56,7 +57,9 @@ TEST_F(DeveloperTools, TheConsoleShowsEarlierErrorsAndTakesThePressesOnIt) {
     Log::Error("something went wrong before the console was opened");
     TakeErrors();
     const Ref<LogConsole> console = looper->Owner().AddComponent<LogConsole>();
-    const auto redPixels = [] { return CountPixels(Graphics::ReadScreen(), IsColor({1, 0.45f, 0.4f}, 40)); };
+    const auto redPixels = [] {
+        return CountPixels(Graphics::ReadScreen(), IsColor({1, 0.45f, 0.4f}, 40));
+    };
     RunFrames(3);
     EXPECT_GT(redPixels(), 100);
     PressButton("Clear");
@@ -77,12 +80,15 @@ TEST_F(DeveloperTools, TheWaypointEditorCopiesItsLinks) {
     SceneObject::Create("TouchCollider", SceneObject::Create("Main").GetNode());
     SceneObject& root = SceneObject::Create("Waypoints");
     root.SetActive(false);
-    for (const char* name : {"Point_1", "Point_2", "Point_3"}) SceneObject::Create(name, root.GetNode());
+    for (const char* name : {"Point_1", "Point_2", "Point_3"})
+        SceneObject::Create(name, root.GetNode());
     PathEdit& editor = *root.AddComponent<PathEdit>();
     editor.nodeData = "1,2;2,1,3;3,2";
     root.SetActive(true);
 
-    const auto point = [&](const char* name) -> PathNode& { return *root.FindComponent<PathNode>(name); };
+    const auto point = [&](const char* name) -> PathNode& {
+        return *root.FindComponent<PathNode>(name);
+    };
     editor.SetNode(point("Point_1"), point("Point_3"), false);
     editor.SetNode(point("Point_2"), point("Point_1"), true);
     PressButton("生成寻路节点");
@@ -96,13 +102,16 @@ TEST_F(DeveloperTools, ACaptureHasThePixelsOfTheScreenOrOfACamera) {
     other.SetEnabled(false);
 
     std::vector<Image> pictures;
-    const auto keep = [&](const Ref<Texture>& texture) { pictures.push_back(texture->ReadPixels()); };
+    const auto keep = [&](const Ref<Texture>& texture) {
+        pictures.push_back(texture->ReadPixels());
+    };
     CaptureManager& captures = *looper->Owner().AddComponent<CaptureManager>();
     captures.Capture(nullptr, {10, 10, 8, 4}, keep, 0);
     captures.Capture(other, {0, 0, 4, 4}, keep, 16);
     EXPECT_TRUE(pictures.empty());
     RunFrames();
-    EXPECT_THAT(pictures, ElementsAre(Image(8, 4, {0, 0, 255, 255}), Image(4, 4, {255, 0, 0, 255})));
+    EXPECT_THAT(pictures,
+                ElementsAre(Image(8, 4, {0, 0, 255, 255}), Image(4, 4, {255, 0, 0, 255})));
     EXPECT_FALSE(other.target);
 }
 
@@ -112,7 +121,9 @@ TEST_F(DeveloperTools, APictureIsSplitFromTheBottomLeftWithSmallerTilesAtItsEdge
     WriteWholeFile(folder / "map.png", picture.EncodePng());
     ScreenShot::SplitImage(folder / "map.png", 5, 3, 2);
 
-    const auto tile = [&](const char* name) { return Image::Decode(ReadWholeFile(options.dataFolder / "splitImage" / name)); };
+    const auto tile = [&](const char* name) {
+        return Image::Decode(ReadWholeFile(options.dataFolder / "splitImage" / name));
+    };
     EXPECT_EQ(tile("map__0_0.png"), Image(2, 2, {0, 0, 0, 255}));
     EXPECT_EQ(tile("map__1_2.png"), Image(1, 1, {9, 8, 7, 255}));
 }

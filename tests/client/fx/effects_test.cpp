@@ -18,18 +18,22 @@ protected:
     Effects() {
         Tick([] { ParticleManager::Instance().Update(); });
         for (const std::string id : {"Spark", "Late"}) {
-            AddBundle(id, {{id + ".json", R"({"type": "Template", "components": {"CommonFxLogic": {},
+            AddBundle(id,
+                      {{id + ".json", R"({"type": "Template", "components": {"CommonFxLogic": {},
                 "ParticleSystem": {"rate": 20, "startDelay": 0.25, "duration": 0.5, "startLifetime": 0.3}}})"}},
-                ResourceType::Object);
+                      ResourceType::Object);
         }
         LoadNow({"Spark"});
     }
 
     Handle Add(float time, bool isDestroy = false, const std::string& id = "Spark", int queue = 0) {
-        return effects.Add(id, id, time, looper, isDestroy, false, [this] { ++ends; }, queue);
+        return effects.Add(
+            id, id, time, looper, isDestroy, false, [this] { ++ends; }, queue);
     }
 
-    bool IsShown(const Handle& effect) const { return effect->obj && effect->transform->Parent() == looper.Get(); }
+    bool IsShown(const Handle& effect) const {
+        return effect->obj && effect->transform->Parent() == looper.Get();
+    }
 
     ParticleManager& effects = ParticleManager::Instance();
     int ends = 0;

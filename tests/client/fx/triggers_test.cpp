@@ -66,7 +66,8 @@ TEST_F(Triggers, AGraphThatRefersBackToItselfIsCopiedWithoutThatReference) {
 TEST_F(Triggers, ScriptsWalkTheGraphsOfABundle) {
     AddBundle("Events", {{"Welcome.json", R"({"type": "EventEngineTriggerData", "dataList": [
         {"nameOrType": "OnLogin", "firstDataList": [2]}, null,
-        {"nameOrType": "@$value&@|3", "introOrValue": "5"}, {"nameOrType": "Level"}]})"}}, ResourceType::Object);
+        {"nameOrType": "@$value&@|3", "introOrValue": "5"}, {"nameOrType": "Level"}]})"}},
+              ResourceType::Object);
     AddText("ResGroup", R"({"Manifest": ["DataManifest"]})");
     AddText("DataManifest", "Events,Welcome");
     LoadNow({"Events", "ResGroup", "DataManifest"});
@@ -75,7 +76,8 @@ TEST_F(Triggers, ScriptsWalkTheGraphsOfABundle) {
     OpenScripts();
     RunLua(R"(graph = LuaUtils.LoadEventTrigger("Events")[1]
               condition = graph:GetData(graph:GetData(0).FirstDataArray[1]))");
-    ExpectTrue({"condition.Value == '5'", "graph:GetData(condition.LeftCompareDataId).Name == 'Level'",
+    ExpectTrue({"condition.Value == '5'",
+                "graph:GetData(condition.LeftCompareDataId).Name == 'Level'",
                 "graph:GetData(1) == nil", "graph:GetData(4) == nil"});
     EXPECT_THAT(TakeErrors(), ElementsAre("获取触发器数据越界 index = 4"));
 }
@@ -83,7 +85,8 @@ TEST_F(Triggers, ScriptsWalkTheGraphsOfABundle) {
 TEST_F(Triggers, WithoutAFileTheVocabularyHasOnlyTheComparison) {
     const Ref<EventSystemSetting> setting = EventSystemSetting::LoadData();
     const auto compare = setting->GetActionDefine("Compare");
-    EXPECT_THAT(setting->GetEventSystemData(EventSystemSettingDataType::ActionList), ElementsAre(compare));
+    EXPECT_THAT(setting->GetEventSystemData(EventSystemSettingDataType::ActionList),
+                ElementsAre(compare));
     setting->DeleteData(*compare);
     EXPECT_EQ(setting->GetActionDefine("Compare"), nullptr);
     EXPECT_EQ(setting->CreateNewData()->indexInDataList, 1);

@@ -65,11 +65,12 @@ TEST_F(HotUpdate, FetchesTheChangedBundleAloneAndOnce) {
 
 TEST_F(HotUpdate, AServerAtFaultLeavesTheClientOnTheContentThatItHad) {
     using enum HttpFault::Kind;
-    const HttpFault faults[] = {
-        {Status, "ResourceMd5", 404}, {Stall, "ResourceMd5"}, {Altered, "ResourceMd5"},
-        {Status, "ResourceFull", 500}, {Cut, "ResourceFull"},
-        {Status, "GameLua", 404},     {Stall, "GameLua"},     {Cut, "GameLua"},
-        {Short, "GameLua"},           {Long, "GameLua"},      {Altered, "GameLua"}};
+    const HttpFault faults[] = {{Status, "ResourceMd5", 404}, {Stall, "ResourceMd5"},
+                                {Altered, "ResourceMd5"},     {Status, "ResourceFull", 500},
+                                {Cut, "ResourceFull"},        {Status, "GameLua", 404},
+                                {Stall, "GameLua"},           {Cut, "GameLua"},
+                                {Short, "GameLua"},           {Long, "GameLua"},
+                                {Altered, "GameLua"}};
     for (const HttpFault& fault : faults) {
         SCOPED_TRACE(fmt::format("{} of {}", EnumName(fault.kind), fault.pathPart));
         http.AddFault(fault);
@@ -78,14 +79,16 @@ TEST_F(HotUpdate, AServerAtFaultLeavesTheClientOnTheContentThatItHad) {
         // Time passes only once the fault has struck, so that a slow machine is not taken for it.
         ASSERT_TRUE(RunUntil([&] {
             const bool isUpdating = Global::Instance().loadStep <= Global::loadStepUpdating;
-            if (isUpdating && http.CountRequests(fault.pathPart) > requestsBefore) Clock::Instance().Advance(1);
+            if (isUpdating && http.CountRequests(fault.pathPart) > requestsBefore)
+                Clock::Instance().Advance(1);
             return Global::Instance().isFinish;
         }));
         EXPECT_FALSE(IsUpdated());
         http.ClearFaults();
         Restart();
         EXPECT_THAT(StoredBundles(), IsEmpty());
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOf(HasSubstr("http request"), HasSubstr("GameLua"))));
+        EXPECT_THAT(TakeErrors(),
+                    testing::Each(testing::AnyOf(HasSubstr("http request"), HasSubstr("GameLua"))));
     }
     Start();
     EXPECT_TRUE(IsUpdated());
@@ -109,7 +112,8 @@ TEST_F(HotUpdate, AClientKilledInMidDownloadEndsWithTheRightFile) {
     http.AddFault({HttpFault::Kind::Stall, "GameLua"});
     const std::string script = fmt::format(
         "cd '{}'; '{}' --headless --package package --data data --size 64x64 --run-for 60 2>log &\n"
-        "until ls data/GameRes/*.part >/dev/null 2>&1; do kill -0 $! || exit 1; sleep 0.01; done; kill -KILL $!; wait",
+        "until ls data/GameRes/*.part >/dev/null 2>&1; do kill -0 $! || exit 1; sleep 0.01; done; "
+        "kill -KILL $!; wait",
         folder.string(), BuildPaths::Program("tarnwick").string());
     ASSERT_EQ(std::system(script.c_str()), 0) << ReadWholeFile(folder / "log");
 

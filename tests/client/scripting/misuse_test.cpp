@@ -59,11 +59,15 @@ constexpr const char* misuse = R"(
 /// A function that reaches the member as scripts do.
 std::string CallerOf(const std::string& className, MemberRole role, const std::string& member) {
     switch (role) {
-        case MemberRole::StaticGetter: return fmt::format("function() return {}['{}'] end", className, member);
-        case MemberRole::StaticSetter: return fmt::format("function(value) {}['{}'] = value end", className, member);
+        case MemberRole::StaticGetter:
+            return fmt::format("function() return {}['{}'] end", className, member);
+        case MemberRole::StaticSetter:
+            return fmt::format("function(value) {}['{}'] = value end", className, member);
         case MemberRole::Getter: return fmt::format("function(self) return self['{}'] end", member);
-        case MemberRole::Setter: return fmt::format("function(self, value) self['{}'] = value end", member);
-        case MemberRole::Method: return fmt::format("function(self, ...) return self['{}'](self, ...) end", member);
+        case MemberRole::Setter:
+            return fmt::format("function(self, value) self['{}'] = value end", member);
+        case MemberRole::Method:
+            return fmt::format("function(self, ...) return self['{}'](self, ...) end", member);
         case MemberRole::Function: return fmt::format("{}['{}']", className, member);
         case MemberRole::Operator: break;
     }
@@ -81,7 +85,8 @@ TEST_F(ScriptApiMisuse, NoMemberCrashesOnWrongOrMissingArguments) {
         for (const auto& [key, member] : bound.members) {
             for (const Overload& overload : member.overloads) {
                 std::string call = "Misuse(" + CallerOf(name, member.role, key.second);
-                for (const ScriptType* type : overload.parameters) call += fmt::format(", '{}'", Lua().Api().NameOf(*type));
+                for (const ScriptType* type : overload.parameters)
+                    call += fmt::format(", '{}'", Lua().Api().NameOf(*type));
                 fmt::print(stderr, "{}\n", member.label); // The last line names what crashed.
                 refusals += Eval(call + ")").AsInt();
                 RunFrames();

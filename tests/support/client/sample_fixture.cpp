@@ -10,9 +10,9 @@
 #include "client/scene/states/change_scene_manager.h"
 #include "client/scripting/lua_manager.h"
 #include "client/ui/manager/ui_manager.h"
+#include "engine/device/preferences.h"
 #include "engine/scene/scene_loader.h"
 #include "support/base/build_paths.h"
-#include "engine/device/preferences.h"
 
 namespace tarnwick {
 

@@ -10,6 +10,9 @@
 #include "client/core/newest.h"
 #include "client/core/timer_manager.h"
 #include "client/core/utils/log.h"
+#include "client/devtools/log_console.h"
+#include "client/fx/particles/particle_manager.h"
+#include "client/fx/rewards/fly_effect_manager.h"
 #include "client/fx/sound/sound_manager.h"
 #include "client/fx/sprites/animation_manager.h"
 #include "client/fx/widget_ani/ani_play_manager.h"
@@ -38,9 +41,6 @@
 #include "transport/cryptography.h"
 #include "widgets/core/widget_settings.h"
 #include "widgets/text/label.h"
-#include "client/devtools/log_console.h"
-#include "client/fx/particles/particle_manager.h"
-#include "client/fx/rewards/fly_effect_manager.h"
 
 namespace tarnwick {
 

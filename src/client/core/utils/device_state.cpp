@@ -1,11 +1,11 @@
 #include "client/core/utils/device_state.h"
 
+#include "client/fx/particles/particle_manager.h"
 #include "client/fx/sound/sound_manager.h"
 #include "client/resources/pools/pool_manager.h"
 #include "client/scripting/lua_manager.h"
 #include "engine/assets/asset_library.h"
 #include "engine/device/device.h"
-#include "client/fx/particles/particle_manager.h"
 
 namespace tarnwick::GameUtils {
 

@@ -62,13 +62,15 @@ void AnimControl::PlayCameraAnimation() {
     ClipPlayer& player = *(currentId == firstAnimId ? anim1 : anim2);
     player.CrossFade(ShotName(currentId));
     const ClipPlayer::State* shot = player.FindState(ShotName(currentId));
-    timeId = TimerManager::Instance().Add([this](int) { AnimComplete(); },
-                                          std::max(shot ? shot->Length() : 0, minShotSeconds), 1, false);
+    timeId =
+        TimerManager::Instance().Add([this](int) { AnimComplete(); },
+                                     std::max(shot ? shot->Length() : 0, minShotSeconds), 1, false);
 }
 
 void AnimControl::AnimComplete() {
     if (currentId > maxAnimId) return GameUtils::LogError("超了");
-    std::ranges::count(shotsBeforeDialog, currentId) > 0 ? SetDialog() : SetCurrentId(currentId + 1);
+    std::ranges::count(shotsBeforeDialog, currentId) > 0 ? SetDialog()
+                                                         : SetCurrentId(currentId + 1);
 }
 
 void AnimControl::SetDialog() {
@@ -92,7 +94,8 @@ void AnimControl::Dispose() {
 }
 
 StartAnimUI::StartAnimUI() {
-    const auto original = AssetLibrary::Instance().LoadBuiltin<SceneObject>("Prefabs/UI/StartAnimUI");
+    const auto original =
+        AssetLibrary::Instance().LoadBuiltin<SceneObject>("Prefabs/UI/StartAnimUI");
     if (!original) return;
     go = SceneObject::Instantiate(*original, UIManager::Instance().GetLayer(UILayer::Default));
 

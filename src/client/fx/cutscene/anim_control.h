@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "client/core/message.h"
 #include "engine/object/ref.h"
 

@@ -45,7 +45,8 @@ class PlayFinishAsset final : public TimelineClip {
 };
 
 struct MovePathClipBehviour final : TimelineBehaviour {
-    MovePathClipBehviour(Vector3 destination, float speed) : m_destination(destination), speed(speed) {}
+    MovePathClipBehviour(Vector3 destination, float speed)
+        : m_destination(destination), speed(speed) {}
 
     Vector3 m_destination;
     float speed;
@@ -59,21 +60,24 @@ class MovePathAsset final : public TimelineClip {
 
     void Declare(Fields& fields) override {
         TimelineClip::Declare(fields);
-    fields("m_destination", m_destination);
-    fields("speed", speed);
+        fields("m_destination", m_destination);
+        fields("speed", speed);
     }
 
     Vector3 m_destination;
     float speed = 1;
 };
 
-/// Drives the navigation agent of the object that it is bound to. Of clips that overlap, the later holds.
+/// Drives the navigation agent of the object that it is bound to. Of clips that overlap, the later
+/// holds.
 class MovePathTrack final : public TimelineTrack {
     struct MovePathTrackBehvior final : TimelineMixer {
-        void ProcessFrame(std::span<const TimelineInput> inputs, const Ref<SceneObject>& bound) override {
+        void ProcessFrame(std::span<const TimelineInput> inputs,
+                          const Ref<SceneObject>& bound) override {
             const MovePathClipBehviour* latest = nullptr;
             for (const TimelineInput& input : inputs) {
-                if (input.isPlaying) latest = dynamic_cast<const MovePathClipBehviour*>(input.behaviour.get());
+                if (input.isPlaying)
+                    latest = dynamic_cast<const MovePathClipBehviour*>(input.behaviour.get());
             }
             const Ref<NavAgent> agent = latest && bound ? bound->GetComponent<NavAgent>() : nullptr;
             if (!agent) return;
@@ -83,7 +87,8 @@ class MovePathTrack final : public TimelineTrack {
     };
 
     std::unique_ptr<TimelineMixer> CreateMixer(std::span<const Ref<TimelineClip>> clips) override {
-        for (std::size_t i = 0; i < clips.size(); ++i) clips[i]->displayName = fmt::format("destination{}", i);
+        for (std::size_t i = 0; i < clips.size(); ++i)
+            clips[i]->displayName = fmt::format("destination{}", i);
         return std::make_unique<MovePathTrackBehvior>();
     }
 };

@@ -91,7 +91,9 @@ void StepDialogView::OnStart() {
             self->selectGroup->SetActive(false);
         };
     }
-    EventListener::Get(*cgDialogView->nextButton).onClick = [self](SceneObject&) { self->NextStep(); };
+    EventListener::Get(*cgDialogView->nextButton).onClick = [self](SceneObject&) {
+        self->NextStep();
+    };
 }
 
 void StepDialogView::NextStep() {
@@ -109,7 +111,9 @@ void SkipView::Declare(Fields& fields) {
 }
 
 void SkipView::OnStart() {
-    EventListener::Get(*skip_button).onClick = [](SceneObject&) { Game::Instance().startUp.BackFromCGScene(); };
+    EventListener::Get(*skip_button).onClick = [](SceneObject&) {
+        Game::Instance().startUp.BackFromCGScene();
+    };
 }
 
 } // namespace tarnwick

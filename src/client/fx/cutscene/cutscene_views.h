@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "engine/scene/component.h"
 
 namespace tarnwick {
@@ -64,8 +65,8 @@ public:
     Ref<Label> right_content;
 };
 
-/// A first line with a choice of answers, and then the lines of the answer that is chosen. It is set up
-/// once, when it first starts.
+/// A first line with a choice of answers, and then the lines of the answer that is chosen. It is
+/// set up once, when it first starts.
 class StepDialogView final : public Component {
 public:
     void Declare(Fields& fields) override;

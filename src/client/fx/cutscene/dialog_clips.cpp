@@ -51,7 +51,8 @@ void Follow(UIFollowPosition& follower, const Ref<Node>& target, Vector3 offset)
 /// The view may have gone before the timeline, when the scene ends.
 void Hide(const Ref<Component>& view) {
     if (!view) return;
-    for (const auto& follower : view->Owner().GetComponentsInTree<UIFollowPosition>()) follower->SetEnabled(false);
+    for (const auto& follower : view->Owner().GetComponentsInTree<UIFollowPosition>())
+        follower->SetEnabled(false);
     view->Owner().SetActive(false);
 }
 
@@ -83,9 +84,9 @@ class UIDialogLogicAsset final : public TimelineClip {
 
     void Declare(Fields& fields) override {
         TimelineClip::Declare(fields);
-    fields("dialog", dialog);
-    fields("stepData", stepData);
-    fields("lastTime", lastTime);
+        fields("dialog", dialog);
+        fields("stepData", stepData);
+        fields("lastTime", lastTime);
     }
 
     Ref<CGDialogView> dialog;
@@ -122,10 +123,10 @@ class UIOpreateLogicAsset final : public TimelineClip {
 
     void Declare(Fields& fields) override {
         TimelineClip::Declare(fields);
-    fields("dialog", dialog);
-    fields("followTrans", followTrans);
-    fields("followOffset", followOffset);
-    fields("lastTime", lastTime);
+        fields("dialog", dialog);
+        fields("followTrans", followTrans);
+        fields("followOffset", followOffset);
+        fields("lastTime", lastTime);
     }
 
     Ref<OpreateDialog> dialog;
@@ -162,10 +163,10 @@ class UIStepDialogAsset final : public TimelineClip {
 
     void Declare(Fields& fields) override {
         TimelineClip::Declare(fields);
-    fields("stepDialogView", stepDialogView);
-    fields("firstStepData", firstStepData);
-    fields("caseDatas", caseDatas);
-    fields("lastTime", lastTime);
+        fields("stepDialogView", stepDialogView);
+        fields("firstStepData", firstStepData);
+        fields("caseDatas", caseDatas);
+        fields("lastTime", lastTime);
     }
 
     Ref<StepDialogView> stepDialogView;
@@ -177,12 +178,14 @@ class UIStepDialogAsset final : public TimelineClip {
 /// A speech bubble that follows a character. It holds nothing up.
 class UITalkLogicAsset final : public TimelineClip {
     struct UITalkLogicClipBehaviour final : TimelineBehaviour {
-        explicit UITalkLogicClipBehaviour(UITalkLogicAsset& clip) : clip(clip), dialog(clip.dialog) {}
+        explicit UITalkLogicClipBehaviour(UITalkLogicAsset& clip)
+            : clip(clip), dialog(clip.dialog) {}
 
         void OnPlay() override {
             dialog->Owner().SetActive(true);
             dialog->Show(clip->isLeft, clip->content);
-            Follow(*dialog->Owner().GetComponentInTree<UIFollowPosition>(), clip->followTrans, clip->followOffset);
+            Follow(*dialog->Owner().GetComponentInTree<UIFollowPosition>(), clip->followTrans,
+                   clip->followOffset);
         }
 
         void OnStop() override { Hide(dialog); }
@@ -197,11 +200,11 @@ class UITalkLogicAsset final : public TimelineClip {
 
     void Declare(Fields& fields) override {
         TimelineClip::Declare(fields);
-    fields("dialog", dialog);
-    fields("isLeft", isLeft);
-    fields("content", content);
-    fields("followTrans", followTrans);
-    fields("followOffset", followOffset);
+        fields("dialog", dialog);
+        fields("isLeft", isLeft);
+        fields("content", content);
+        fields("followTrans", followTrans);
+        fields("followOffset", followOffset);
     }
 
     Ref<TalkDialogView> dialog;

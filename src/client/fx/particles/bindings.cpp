@@ -12,18 +12,20 @@ namespace tarnwick {
 
 namespace {
 
-ParticleManager::Handle AddParticle(const std::string& package, const std::string& id, float time, const Ref<Node>& parent,
-                                    bool isDestroy, bool isUI, std::optional<int> renderQueue) {
-    return ParticleManager::Instance().Add(package, id, time, parent, isDestroy, isUI, nullptr, renderQueue.value_or(0));
+ParticleManager::Handle AddParticle(const std::string& package, const std::string& id, float time,
+                                    const Ref<Node>& parent, bool isDestroy, bool isUI,
+                                    std::optional<int> renderQueue) {
+    return ParticleManager::Instance().Add(package, id, time, parent, isDestroy, isUI, nullptr,
+                                           renderQueue.value_or(0));
 }
 
 void BindHandle(Binder& binder) {
     binder.Class<ParticleEntity>("ParticleEntity")
         .Constructor<std::string, std::string, bool, ParticleEntity::OnPlayEnd>()
         .Method("SetData", [](ParticleEntity& effect) { effect.SetData(); })
-        .Method("SetData", [](ParticleEntity& effect, float time, const Ref<Node>& parent, bool isDestroy, int renderQueue) {
-            effect.SetData(time, parent, isDestroy, renderQueue);
-        })
+        .Method("SetData",
+                [](ParticleEntity& effect, float time, const Ref<Node>& parent, bool isDestroy,
+                   int renderQueue) { effect.SetData(time, parent, isDestroy, renderQueue); })
         .Method("SetScale", [](ParticleEntity& effect) { effect.SetScale(); })
         .Method("SetScale", [](ParticleEntity& effect, Vector3 scale) { effect.SetScale(scale); })
         .Method<&ParticleEntity::Create>("Create")

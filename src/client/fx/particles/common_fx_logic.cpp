@@ -61,7 +61,8 @@ void CommonFxLogic::OnEnd() {
 
 void CommonFxLogic::SetScale(float scale) {
     GetNode().SetLocalScale(GetParts().oldScale * scale);
-    for (const auto& [system, oldScale] : parts->systems) system->GetNode().SetLocalScale(oldScale * scale);
+    for (const auto& [system, oldScale] : parts->systems)
+        system->GetNode().SetLocalScale(oldScale * scale);
     for (const auto& [trail, widths] : parts->trails) {
         trail->startWidth = widths.x * scale;
         trail->endWidth = widths.y * scale;

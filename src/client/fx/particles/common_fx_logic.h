@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "base/maths.h"
 #include "engine/scene/component.h"
 
@@ -10,8 +11,8 @@ class Animator;
 class ParticleSystem;
 class TrailRenderer;
 
-/// Lets the scripts play, pause and scale a whole effect: the particle systems, animators and trails of
-/// its object and of the active ones below it.
+/// Lets the scripts play, pause and scale a whole effect: the particle systems, animators and
+/// trails of its object and of the active ones below it.
 class CommonFxLogic final : public Component {
 public:
     /// Finds the parts and notes their sizes. Every other operation does that first if need be.
@@ -37,7 +38,8 @@ private:
         Vector3 oldScale;
         std::vector<std::pair<Ref<ParticleSystem>, Vector3>> systems;
         std::vector<Ref<Animator>> anims;
-        std::vector<std::pair<Ref<TrailRenderer>, Vector2>> trails; ///< With the start and end widths.
+        std::vector<std::pair<Ref<TrailRenderer>, Vector2>>
+            trails; ///< With the start and end widths.
     };
 
     /// Less those that have been destroyed.

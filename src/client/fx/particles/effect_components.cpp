@@ -1,11 +1,11 @@
 #include "client/fx/particles/effect_components.h"
 
-#include "fmt/core.h"
 #include "client/core/utils/log.h"
 #include "engine/object/fields.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "fmt/core.h"
 
 namespace tarnwick {
 
@@ -30,7 +30,8 @@ void ParticleScale::OnStart() {
     for (const Ref<ParticleSystem>& system : Owner().GetComponentsInTree<ParticleSystem>()) {
         system->startSpeed *= scaleSize;
         system->startSize *= scaleSize;
-        if (const Ref<ParticleRenderer> renderer = system->Owner().GetComponent<ParticleRenderer>()) {
+        if (const Ref<ParticleRenderer> renderer =
+                system->Owner().GetComponent<ParticleRenderer>()) {
             renderer->lengthScale *= scaleSize;
             renderer->velocityScale *= scaleSize;
         }
@@ -80,7 +81,8 @@ void test_uv::Declare(Fields& fields) {
 
 void test_uv::OnUpdate() {
     v1 += Vector2(x1speed, y1speed) * scrollStepSeconds;
-    Owner().GetComponent<Renderer>()->InstanceMaterial()->SetTextureOffset(Material::mainTexture, v1);
+    Owner().GetComponent<Renderer>()->InstanceMaterial()->SetTextureOffset(Material::mainTexture,
+                                                                           v1);
 }
 
 } // namespace tarnwick

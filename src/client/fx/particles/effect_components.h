@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "base/maths.h"
 #include "engine/scene/component.h"
 

@@ -4,8 +4,8 @@
 #include "client/core/geometry/materials.h"
 #include "client/fx/particles/particle_manager.h"
 #include "client/resources/catalogue/resource_manager.h"
-#include "client/ui/manager/ui_manager.h"
 #include "client/ui/helper/widget_helpers.h"
+#include "client/ui/manager/ui_manager.h"
 #include "client/ui/widgets/render_queue.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -31,7 +31,8 @@ float PlayTimeOf(const std::vector<Ref<ParticleSystem>>& systems) {
         if (!system->isEmissionEnabled) continue;
         if (system->loop) return ParticleEntity::untimed;
         const float emitting = system->rate > 0 || !system->bursts.empty() ? system->duration : 0;
-        longest = std::max(longest, system->startDelay + std::max(emitting, system->startLifetime.max));
+        longest =
+            std::max(longest, system->startDelay + std::max(emitting, system->startLifetime.max));
     }
     return longest;
 }
@@ -50,7 +51,8 @@ ParticleEntity::ParticleEntity(std::string package, std::string id, bool isUI, O
     : id(std::move(id)), package(std::move(package)), isUI(isUI), onPlayEnd(std::move(endCall)) {}
 
 void ParticleEntity::Create() {
-    const Ref<SceneObject> original = ResourceManager::Instance().GetAsset<SceneObject>(package, id);
+    const Ref<SceneObject> original =
+        ResourceManager::Instance().GetAsset<SceneObject>(package, id);
     obj = original ? SceneObject::Instantiate(*original) : nullptr;
     playTime = 0;
     if (!obj) return;
@@ -65,7 +67,8 @@ void ParticleEntity::Create() {
     }
 }
 
-void ParticleEntity::SetData(float seconds, const Ref<Node>& newParent, bool destroysAtEnd, int renderQueue) {
+void ParticleEntity::SetData(float seconds, const Ref<Node>& newParent, bool destroysAtEnd,
+                             int renderQueue) {
     time = seconds > 0 ? Clock::Instance().GameTime() + seconds : seconds;
     parent = newParent;
     isDestroy = destroysAtEnd;
@@ -93,7 +96,8 @@ void ParticleEntity::SetData() {
 void ParticleEntity::SetPlaying(bool playing) {
     isPlaying = playing;
     if (!obj) return;
-    if (time == ownPlayTime) time = playTime == untimed ? untimed : Clock::Instance().GameTime() + playTime;
+    if (time == ownPlayTime)
+        time = playTime == untimed ? untimed : Clock::Instance().GameTime() + playTime;
     for (const Ref<ParticleSystem>& system : psList) {
         if (system && system->IsPlaying() != playing) playing ? system->Play() : system->Stop();
     }

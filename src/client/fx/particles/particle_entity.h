@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "base/maths.h"
 #include "engine/object/ref.h"
 

@@ -25,9 +25,10 @@ ParticleManager::ParticleManager()
     Message::Instance().Add(MsgCMD::LoadComplete, *this);
 }
 
-ParticleManager::Handle ParticleManager::Add(const std::string& package, const std::string& id, float time,
-                                             const Ref<Node>& parent, bool isDestroy, bool isUI,
-                                             ParticleEntity::OnPlayEnd endCall, int renderQueue) {
+ParticleManager::Handle ParticleManager::Add(const std::string& package, const std::string& id,
+                                             float time, const Ref<Node>& parent, bool isDestroy,
+                                             bool isUI, ParticleEntity::OnPlayEnd endCall,
+                                             int renderQueue) {
     Handle handle = TakePooled(PoolKey(id, renderQueue));
     if (!handle) {
         handle = std::make_shared<ParticleEntity>(package, id, isUI, std::move(endCall));

@@ -15,11 +15,12 @@ public:
 
     ParticleManager();
 
-    /// `time` is seconds, `ownPlayTime` or `untimed`. While `package` is not loaded, the entry `id` is
-    /// requested and the effect waits for it. A handle that is used again keeps its first `isUI` and its
-    /// last placement, and takes no `endCall`.
-    Handle Add(const std::string& package, const std::string& id, float time, const Ref<Node>& parent,
-               bool isDestroy, bool isUI, ParticleEntity::OnPlayEnd endCall = {}, int renderQueue = 0);
+    /// `time` is seconds, `ownPlayTime` or `untimed`. While `package` is not loaded, the entry `id`
+    /// is requested and the effect waits for it. A handle that is used again keeps its first `isUI`
+    /// and its last placement, and takes no `endCall`.
+    Handle Add(const std::string& package, const std::string& id, float time,
+               const Ref<Node>& parent, bool isDestroy, bool isUI,
+               ParticleEntity::OnPlayEnd endCall = {}, int renderQueue = 0);
 
     /// Does nothing for a handle that is already back in the pool.
     void Remove(Handle handle);

@@ -19,7 +19,8 @@ void BindRewards(Binder& binder) {
         .Method<&ResourceHarvestManager::Clear>("Clear");
 
     using Items = ItemHarvestManager;
-    using PlayCard = void (Items::*)(Node&, Node&, int, const std::string&, const Items::OptionalText&, int);
+    using PlayCard =
+        void (Items::*)(Node&, Node&, int, const std::string&, const Items::OptionalText&, int);
     using PlayDrop = void (Items::*)(Node&, Vector3);
     binder.Class<Items>("ItemHarvestManager")
         .Instance()

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tarnwick {
 
 class Binder;

@@ -2,9 +2,9 @@
 
 #include "base/random.h"
 #include "client/core/geometry/directions.h"
-#include "client/ui/helper/ui_geometry.h"
 #include "client/core/global.h"
 #include "client/fx/particles/particle_manager.h"
+#include "client/ui/helper/ui_geometry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
@@ -16,7 +16,8 @@ constexpr int effectSteps = 40;
 
 void FlyEffect::Update() {
     if (particle) transform = particle->transform;
-    const bool isLost = !target || (!transform && transform.Identity()) || (is3D && !Global::Instance().MainCamera());
+    const bool isLost = !target || (!transform && transform.Identity()) ||
+                        (is3D && !Global::Instance().MainCamera());
     if (isLost || bezierIndex > bezierMaxPoint) {
         isRemove = true;
         return CheckCallBack();
@@ -24,8 +25,11 @@ void FlyEffect::Update() {
 
     const float t = static_cast<float>(bezierIndex++) / bezierMaxPoint;
     if (!transform) return; // The effect is still loading.
-    const auto inInterface = [this](Vector3 point) { return is3D ? GameUtils::World2UIPosition(point) : point; };
-    transform->SetPosition(GameUtils::GetBezier2Pos(inInterface(startPos), inInterface(startPos + bezierOffset), target->Position(), t));
+    const auto inInterface = [this](Vector3 point) {
+        return is3D ? GameUtils::World2UIPosition(point) : point;
+    };
+    transform->SetPosition(GameUtils::GetBezier2Pos(
+        inInterface(startPos), inInterface(startPos + bezierOffset), target->Position(), t));
 }
 
 void FlyEffect::CheckCallBack() {
@@ -38,7 +42,8 @@ void FlyEffect::Clear() {
     ParticleManager::Instance().Remove(std::exchange(particle, nullptr));
 }
 
-void FlyEffectManager::RegData(int type, const Ref<Node>& target, const std::optional<std::string>& particle) {
+void FlyEffectManager::RegData(int type, const Ref<Node>& target,
+                               const std::optional<std::string>& particle) {
     targetDic[type] = target;
     if (particle && !particle->empty()) particleDic[type] = *particle;
 }
@@ -49,7 +54,8 @@ void FlyEffectManager::PlayPos(int type, Vector3 start, FlyEffect::CallBack call
     const std::string& id = particleDic[type];
 
     FlyEffect& flight = AddFlight(type, start, std::move(callBack));
-    flight.particle = ParticleManager::Instance().Add(id, id, ParticleEntity::untimed, Global::Instance().gameEffect, false, true);
+    flight.particle = ParticleManager::Instance().Add(id, id, ParticleEntity::untimed,
+                                                      Global::Instance().gameEffect, false, true);
     flight.transform = flight.particle->transform;
     flight.bezierMaxPoint = effectSteps;
     flight.bezierOffset = {Random::Instance().Range(-3, 3), 5, 0};
@@ -57,7 +63,8 @@ void FlyEffectManager::PlayPos(int type, Vector3 start, FlyEffect::CallBack call
     if (flight.transform) flight.transform->SetPosition(firstPlace);
 }
 
-void FlyEffectManager::PlayTF(int type, Node& transform, FlyEffect::CallBack callBack, int maxPoint) {
+void FlyEffectManager::PlayTF(int type, Node& transform, FlyEffect::CallBack callBack,
+                              int maxPoint) {
     if (!targetDic[type]) return;
     FlyEffect& flight = AddFlight(type, transform.Position(), std::move(callBack));
     flight.transform = transform;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+
 #include "base/maths.h"
 #include "base/single.h"
 #include "engine/object/ref.h"
@@ -22,7 +23,8 @@ inline constexpr int PrayProperty = 4;
 
 /// One flight along a curve, a step each frame, to wherever its target is by then.
 struct FlyEffect {
-    /// Called once with the node that flew, which is empty if that is gone, however the flight ends.
+    /// Called once with the node that flew, which is empty if that is gone, however the flight
+    /// ends.
     using CallBack = std::function<void(const Ref<Node>&)>;
 
     void Update();
@@ -41,8 +43,8 @@ struct FlyEffect {
     bool is3D = false; ///< The start is a point of the scene.
 };
 
-/// Flies effects and objects to the target that is registered for a kind of gain. A kind that lacks what
-/// a flight needs starts none.
+/// Flies effects and objects to the target that is registered for a kind of gain. A kind that lacks
+/// what a flight needs starts none.
 class FlyEffectManager : public Single<FlyEffectManager> {
 public:
     /// With no `particle` the kind keeps the effect that it has.
@@ -50,7 +52,9 @@ public:
 
     /// The kind's effect, from a point of the scene.
     void PlayPos(int type, Vector3 start, FlyEffect::CallBack callBack);
-    void PlayXYZ(int type, float x, float y, float z, FlyEffect::CallBack callBack) { PlayPos(type, {x, y, z}, std::move(callBack)); }
+    void PlayXYZ(int type, float x, float y, float z, FlyEffect::CallBack callBack) {
+        PlayPos(type, {x, y, z}, std::move(callBack));
+    }
 
     /// An object of the interface, in `maxPoint` steps.
     void PlayTF(int type, Node& transform, FlyEffect::CallBack callBack, int maxPoint);

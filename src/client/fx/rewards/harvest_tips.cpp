@@ -1,8 +1,8 @@
 #include "client/fx/rewards/harvest_tips.h"
 
-#include "client/ui/helper/ui_geometry.h"
 #include "client/core/global.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
+#include "client/ui/helper/ui_geometry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "widgets/text/label.h"
@@ -28,7 +28,8 @@ Label& RisingTip::Start(const std::string& text, const Ref<Node>& followed, Vect
     Label& label = *Owner().FindComponent<Label>("Label");
     label.SetText(text);
 
-    Owner().GetComponent<TweenAlpha>()->onFinished.Set([self = Ref<RisingTip>(*this)] { self->OnEnd(); });
+    Owner().GetComponent<TweenAlpha>()->onFinished.Set(
+        [self = Ref<RisingTip>(*this)] { self->OnEnd(); });
     for (SceneObject* object : {&Owner(), &label.Owner()}) {
         for (const Ref<Tween>& tween : object->GetComponents<Tween>()) tween->Replay();
     }
@@ -40,7 +41,8 @@ void RisingTip::OnLateUpdate() {
     GetNode().SetPosition(GameUtils::World2UIPosition(target->Position() + lift));
 }
 
-void ResourceHarvestTip::SetData(int value, const Ref<Node>& building, bool isDouble, std::string_view color, bool inInterface) {
+void ResourceHarvestTip::SetData(int value, const Ref<Node>& building, bool isDouble,
+                                 std::string_view color, bool inInterface) {
     resValue = value;
     isUI = inInterface;
     const std::string text = fmt::format("[{}]+{}[-]", isDouble ? color : plainColor, value);

@@ -34,7 +34,8 @@ struct CardLayout {
 
 void Show(const CardFace& face, SceneObject& card, const CardLayout& layout) {
     if (const Ref<SceneObject> name = card.FindChild("name")) name->SetActive(false);
-    card.FindComponent<SpriteWidget>(layout.frame)->SetSpriteName(fmt::format("image_propbg_0{}", face.quality));
+    card.FindComponent<SpriteWidget>(layout.frame)
+        ->SetSpriteName(fmt::format("image_propbg_0{}", face.quality));
     card.FindComponent<Label>(layout.amount)->SetText(std::to_string(face.value));
 
     SpriteWidget& icon = *card.FindComponent<SpriteWidget>(layout.icon);
@@ -47,7 +48,8 @@ void Show(const CardFace& face, SceneObject& card, const CardLayout& layout) {
 
 } // namespace
 
-void ItemHarvestEffect::Launch(const Course& course, std::string poolName, const std::shared_ptr<ParticleEntity>& effect) {
+void ItemHarvestEffect::Launch(const Course& course, std::string poolName,
+                               const std::shared_ptr<ParticleEntity>& effect) {
     GetNode().SetPosition(course.start);
     flight.emplace(burstSpeed, course.burstTime, course.homingAcceleration);
     target = course.goal;
@@ -67,14 +69,17 @@ void ItemHarvestEffect::OnLateUpdate() {
     ParticleManager::Instance().Remove(std::exchange(particle, nullptr));
 }
 
-void ItemHarvestManager::Play(Node& target, Node& item, int quality, const std::string& spriteName, const OptionalText& atlas,
-                              int value, std::string_view package, const std::string& templateName) {
+void ItemHarvestManager::Play(Node& target, Node& item, int quality, const std::string& spriteName,
+                              const OptionalText& atlas, int value, std::string_view package,
+                              const std::string& templateName) {
     const Ref<SceneObject> card = Launch(package, templateName, item.Position(), target);
-    if (card) Show({quality, spriteName, atlas, value}, *card, {"cell", "cell/Sprite", "cell/cr/Label"});
+    if (card)
+        Show({quality, spriteName, atlas, value}, *card, {"cell", "cell/Sprite", "cell/cr/Label"});
 }
 
-void ItemHarvestManager::PlayChest(Node& target, Node& item, int quality, const std::string& spriteName,
-                                   const OptionalText& atlas, int value) {
+void ItemHarvestManager::PlayChest(Node& target, Node& item, int quality,
+                                   const std::string& spriteName, const OptionalText& atlas,
+                                   int value) {
     const Ref<SceneObject> chest = Launch("UIActivity", "Activity_Chest", item.Position(), target);
     if (!chest) return;
     for (const Ref<Node>& child : chest->GetNode().Find("Center")->CopyChildren()) {
@@ -90,21 +95,30 @@ void ItemHarvestManager::PlayChest(Node& target, Vector3 start) {
     Launch("UIIdleBattle", "BattleDropUiItem", start, target);
 }
 
-void ItemHarvestManager::PlayEffect(const std::string& effectName, Node& target, Node& start, float offsety, float speed) {
+void ItemHarvestManager::PlayEffect(const std::string& effectName, Node& target, Node& start,
+                                    float offsety, float speed) {
     ParticleManager& effects = ParticleManager::Instance();
-    const auto effect = effects.Add(effectName, effectName, ParticleEntity::untimed, start, false, true, nullptr, effectRenderQueue);
+    const auto effect = effects.Add(effectName, effectName, ParticleEntity::untimed, start, false,
+                                    true, nullptr, effectRenderQueue);
     // One that came later would hang at its start for good.
     if (!effect->obj) return effects.Remove(effect);
 
     itemEffList.Add(*effect->obj);
     GameUtils::Reset(effect->transform, UIManager::Instance().GetLayer(UILayer::Tip));
-    const ItemHarvestEffect::Course course{start.Position(), target.Position() + aboveTarget - Axis::up * offsety, 0, speed, effectStayTime};
-    effect->obj->GetOrAddComponent<ItemHarvestEffect>()->Launch(course, effect->obj->Name(), effect);
+    const ItemHarvestEffect::Course course{start.Position(),
+                                           target.Position() + aboveTarget - Axis::up * offsety, 0,
+                                           speed, effectStayTime};
+    effect->obj->GetOrAddComponent<ItemHarvestEffect>()->Launch(course, effect->obj->Name(),
+                                                                effect);
 }
 
-Ref<SceneObject> ItemHarvestManager::Launch(std::string_view package, const std::string& name, Vector3 start, Node& target) {
-    const Ref<SceneObject> object = itemEffList.Take(package, name, UIManager::Instance().GetLayer(UILayer::Tip));
-    if (object) object->GetOrAddComponent<ItemHarvestEffect>()->Launch({start, target.Position() + aboveTarget}, name);
+Ref<SceneObject> ItemHarvestManager::Launch(std::string_view package, const std::string& name,
+                                            Vector3 start, Node& target) {
+    const Ref<SceneObject> object =
+        itemEffList.Take(package, name, UIManager::Instance().GetLayer(UILayer::Tip));
+    if (object)
+        object->GetOrAddComponent<ItemHarvestEffect>()->Launch(
+            {start, target.Position() + aboveTarget}, name);
     return object;
 }
 

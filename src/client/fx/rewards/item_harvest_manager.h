@@ -20,9 +20,10 @@ public:
         float delayTime = 0; ///< How long it stays at the goal.
     };
 
-    /// At the end its object goes back to the object pool as `poolName`, or, if it is the instance of
-    /// `effect`, to the pool of effects.
-    void Launch(const Course& course, std::string poolName, const std::shared_ptr<ParticleEntity>& effect = nullptr);
+    /// At the end its object goes back to the object pool as `poolName`, or, if it is the instance
+    /// of `effect`, to the pool of effects.
+    void Launch(const Course& course, std::string poolName,
+                const std::shared_ptr<ParticleEntity>& effect = nullptr);
 
 private:
     void OnLateUpdate() override;
@@ -40,25 +41,31 @@ public:
     using OptionalText = std::optional<std::string>;
 
     /// An item's card. Its sprite is in `atlas` of the bundle "ItemIcon", or else in "CommonNew".
-    void Play(Node& target, Node& item, int quality, const std::string& spriteName, const OptionalText& atlas,
-              int value, std::string_view package, const std::string& templateName);
+    void Play(Node& target, Node& item, int quality, const std::string& spriteName,
+              const OptionalText& atlas, int value, std::string_view package,
+              const std::string& templateName);
 
     /// A chest's card.
-    void PlayChest(Node& target, Node& item, int quality, const std::string& spriteName, const OptionalText& atlas, int value);
+    void PlayChest(Node& target, Node& item, int quality, const std::string& spriteName,
+                   const OptionalText& atlas, int value);
 
     /// A battle's drop.
     void PlayChest(Node& target, Vector3 start);
 
     /// Does nothing while the effect's bundle is not loaded.
-    void PlayEffect(const std::string& effectName, Node& target, Node& start, float offsety, float speed);
+    void PlayEffect(const std::string& effectName, Node& target, Node& start, float offsety,
+                    float speed);
 
-    void RemoveEffect(SceneObject& object, const std::string& poolName) { itemEffList.Return(object, poolName); }
+    void RemoveEffect(SceneObject& object, const std::string& poolName) {
+        itemEffList.Return(object, poolName);
+    }
 
 private:
     friend class ItemHarvestEffect;
 
     /// Empty when there is no such template.
-    Ref<SceneObject> Launch(std::string_view package, const std::string& name, Vector3 start, Node& target);
+    Ref<SceneObject> Launch(std::string_view package, const std::string& name, Vector3 start,
+                            Node& target);
 
     RewardList itemEffList;
 };

@@ -1,8 +1,8 @@
 #include "client/fx/rewards/resource_harvest_manager.h"
 
 #include "base/random.h"
-#include "client/ui/helper/ui_geometry.h"
 #include "client/fx/rewards/harvest_tips.h"
+#include "client/ui/helper/ui_geometry.h"
 #include "client/ui/manager/ui_manager.h"
 #include "engine/scene/scene_object.h"
 #include "widgets/sprites/atlas_animation.h"
@@ -40,7 +40,8 @@ const char* SpriteOf(std::string_view type) {
 
 int CountIcons(int value, int limit) {
     if (limit <= 0) return 1;
-    return std::clamp(TruncateToInt(std::sqrt(double{iconsAtLimit * iconsAtLimit} * value / limit)), 1, maxIcons);
+    return std::clamp(TruncateToInt(std::sqrt(double{iconsAtLimit * iconsAtLimit} * value / limit)),
+                      1, maxIcons);
 }
 
 } // namespace
@@ -54,11 +55,13 @@ void ResourceHarvestEffect::Launch(std::string_view type, Vector3 start, const R
 
     const float angle = glm::radians<float>(Random::Instance().Integer(0, 359));
     const float speed = Random::Instance().Range(0.23f, 0.6f);
-    flight.emplace(Vector3(std::cos(angle), std::sin(angle), 0) * speed, burstTime, homingAcceleration);
+    flight.emplace(Vector3(std::cos(angle), std::sin(angle), 0) * speed, burstTime,
+                   homingAcceleration);
 }
 
 void ResourceHarvestEffect::OnCreate() {
-    if (const auto animation = Owner().GetComponent<AtlasAnimation>()) animation->framesPerSecond = iconFrameRate;
+    if (const auto animation = Owner().GetComponent<AtlasAnimation>())
+        animation->framesPerSecond = iconFrameRate;
 }
 
 void ResourceHarvestEffect::OnLateUpdate() {
@@ -71,20 +74,26 @@ void ResourceHarvestManager::AddTarget(const std::string& type, SceneObject& tar
     resTargetTFDic[type] = targetGo.GetNode();
 }
 
-void ResourceHarvestManager::Play(const std::string& type, Node& building, int value, int limit, bool, bool isDouble) {
+void ResourceHarvestManager::Play(const std::string& type, Node& building, int value, int limit,
+                                  bool, bool isDouble) {
     const Ref<Node> layer = UIManager::Instance().GetLayer(UILayer::Default);
     if (const Ref<SceneObject> tip = resList.Take("MainUI", tipName, layer)) {
-        tip->GetOrAddComponent<ResourceHarvestTip>()->SetData(value, building, isDouble, doubledColor, false);
+        tip->GetOrAddComponent<ResourceHarvestTip>()->SetData(value, building, isDouble,
+                                                              doubledColor, false);
     }
-    LaunchIcons(type, CountIcons(value, limit), "MainUI", layer, GameUtils::World2UIPosition(building.Position() + buildingTop));
+    LaunchIcons(type, CountIcons(value, limit), "MainUI", layer,
+                GameUtils::World2UIPosition(building.Position() + buildingTop));
 }
 
-void ResourceHarvestManager::PlayGetProperty(const std::string& type, Vector3 start, int showIndex) {
-    LaunchIcons(type, std::min(showIndex, maxPropertyIcons), "View", UIManager::Instance().GetLayer(UILayer::Tip), start);
+void ResourceHarvestManager::PlayGetProperty(const std::string& type, Vector3 start,
+                                             int showIndex) {
+    LaunchIcons(type, std::min(showIndex, maxPropertyIcons), "View",
+                UIManager::Instance().GetLayer(UILayer::Tip), start);
 }
 
-void ResourceHarvestManager::LaunchIcons(const std::string& type, int count, std::string_view package,
-                                         const Ref<Node>& parent, Vector3 start) {
+void ResourceHarvestManager::LaunchIcons(const std::string& type, int count,
+                                         std::string_view package, const Ref<Node>& parent,
+                                         Vector3 start) {
     const Ref<Node> counter = resTargetTFDic[type];
     for (int i = 0; counter && i < count; ++i) {
         const Ref<SceneObject> icon = resEffList.Take(package, iconName, parent);

@@ -24,8 +24,8 @@ private:
     std::optional<HomingFlight> flight;
 };
 
-/// Shows where collected resources go: a tip over the building, and icons that fly to their counter. A
-/// resource without a counter gets no icons.
+/// Shows where collected resources go: a tip over the building, and icons that fly to their
+/// counter. A resource without a counter gets no icons.
 class ResourceHarvestManager : public Single<ResourceHarvestManager> {
 public:
     static inline const Vector3 buildingTop{0, 2, 0};
@@ -34,7 +34,8 @@ public:
     void AddTarget(const std::string& type, SceneObject& targetGo);
 
     /// A full `limit` makes 15 icons, and they go with the square root of the amount.
-    void Play(const std::string& type, Node& building, int value, int limit, bool donate, bool isDouble);
+    void Play(const std::string& type, Node& building, int value, int limit, bool donate,
+              bool isDouble);
 
     /// Up to five icons from a point of the interface.
     void PlayGetProperty(const std::string& type, Vector3 start, int showIndex);
@@ -52,7 +53,8 @@ public:
     StringMap<Ref<Node>> resTFDic; ///< The anchors of `CheckUITip`.
 
 private:
-    void LaunchIcons(const std::string& type, int count, std::string_view package, const Ref<Node>& parent, Vector3 start);
+    void LaunchIcons(const std::string& type, int count, std::string_view package,
+                     const Ref<Node>& parent, Vector3 start);
 
     StringMap<Ref<Node>> resTargetTFDic;
     StringMap<Ref<ResourceHarvestTip>> resDic;

@@ -5,7 +5,8 @@
 
 namespace tarnwick {
 
-Ref<SceneObject> RewardList::Take(std::string_view package, const std::string& name, const Ref<Node>& parent) {
+Ref<SceneObject> RewardList::Take(std::string_view package, const std::string& name,
+                                  const Ref<Node>& parent) {
     const Ref<SceneObject> object = PoolManager::Instance().GetAtPool(package, name, parent);
     if (object) Add(*object);
     return object;
@@ -16,7 +17,8 @@ void RewardList::Add(SceneObject& object) {
 }
 
 void RewardList::Forget(SceneObject& object) {
-    std::erase_if(objects, [&](const Ref<SceneObject>& other) { return !other || other.Get() == &object; });
+    std::erase_if(objects,
+                  [&](const Ref<SceneObject>& other) { return !other || other.Get() == &object; });
 }
 
 void RewardList::Return(SceneObject& object, const std::string& poolName) {

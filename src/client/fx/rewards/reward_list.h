@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/object/ref.h"
 
 namespace tarnwick {
@@ -13,7 +14,8 @@ class SceneObject;
 class RewardList {
 public:
     /// From the pool, at the origin of `parent`. Empty when there is no such template.
-    Ref<SceneObject> Take(std::string_view package, const std::string& name, const Ref<Node>& parent);
+    Ref<SceneObject> Take(std::string_view package, const std::string& name,
+                          const Ref<Node>& parent);
 
     void Add(SceneObject& object);
     void Forget(SceneObject& object);

@@ -17,7 +17,8 @@ std::vector<Ref<Store>> LoadEventTrigger(std::string_view package) {
     std::vector<Ref<Store>> stores;
     const std::vector<std::string>* manifest = resources.GetManifest(package);
     for (std::size_t i = 1; manifest && i < manifest->size(); ++i) {
-        if (const Ref<Store> store = resources.GetAsset<Store>(package, (*manifest)[i])) stores.push_back(store);
+        if (const Ref<Store> store = resources.GetAsset<Store>(package, (*manifest)[i]))
+            stores.push_back(store);
     }
     return stores;
 }
@@ -28,8 +29,9 @@ void BindTriggers(Binder& binder) {
     binder.Static("LuaUtils").Function<&LoadEventTrigger>("LoadEventTrigger");
     binder.Class<Store, Asset>("EventEngineTriggerData")
         .Function<&Asset::Create<Store>>("New")
-        .StaticProperty("copyDataDic", [] { return Store::CopyDataDic(); },
-                        [](Store::Clipboard copies) { Store::CopyDataDic() = std::move(copies); })
+        .StaticProperty(
+            "copyDataDic", [] { return Store::CopyDataDic(); },
+            [](Store::Clipboard copies) { Store::CopyDataDic() = std::move(copies); })
         .Method<&Store::CreateNewData>("CreateNewData")
         .Method<&Store::GetData>("GetData")
         .Method<&Store::GetDataList>("GetDataArray")

@@ -26,7 +26,8 @@ Ref<EventSystemSetting> EventSystemSetting::LoadData() {
     const Ref<EventSystemSetting> setting = Asset::Create<EventSystemSetting>();
     const std::string path = FileUtils::StreamingAssetsPath(savePath);
     if (FileUtils::Exists(path)) {
-        Record(*setting).Read(JsonValue::Parse(FileUtils::ReadFile(path), path), ReadContext::None(), "type");
+        Record(*setting).Read(JsonValue::Parse(FileUtils::ReadFile(path), path),
+                              ReadContext::None(), "type");
         return setting;
     }
 
@@ -48,18 +49,22 @@ EventSystemSetting::Definition EventSystemSetting::GetData(int index) const {
     return nullptr;
 }
 
-std::vector<EventSystemSetting::Definition> EventSystemSetting::GetDataList(std::span<const int> ids) const {
+std::vector<EventSystemSetting::Definition> EventSystemSetting::GetDataList(
+    std::span<const int> ids) const {
     std::vector<Definition> definitions;
     for (const int id : ids) definitions.push_back(GetData(id));
     return definitions;
 }
 
 void EventSystemSetting::DeleteData(const EventSystemSettingData& definition) {
-    if (const int index = definition.indexInDataList; dataList.HasSlot(index)) dataList[index] = nullptr;
+    if (const int index = definition.indexInDataList; dataList.HasSlot(index))
+        dataList[index] = nullptr;
 }
 
-std::vector<EventSystemSetting::Definition> EventSystemSetting::GetEventSystemData(EventSystemSettingDataType type) const {
-    const std::vector<int>* lists[] = {&eventList, &eventDataList, &serverValueList, &runTimeValueList, &enumDefineList, &actionList};
+std::vector<EventSystemSetting::Definition> EventSystemSetting::GetEventSystemData(
+    EventSystemSettingDataType type) const {
+    const std::vector<int>* lists[] = {&eventList,        &eventDataList,  &serverValueList,
+                                       &runTimeValueList, &enumDefineList, &actionList};
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(lists) ? GetDataList(*lists[index]) : std::vector<Definition>{};
 }
@@ -74,7 +79,8 @@ void EventSystemSetting::Declare(Fields& fields) {
     fields("dataList", dataList);
 }
 
-EventSystemSetting::Definition EventSystemSetting::Find(std::span<const int> ids, std::string_view wanted) const {
+EventSystemSetting::Definition EventSystemSetting::Find(std::span<const int> ids,
+                                                        std::string_view wanted) const {
     for (const Definition& definition : GetDataList(ids)) {
         if (definition && definition->name == wanted) return definition;
     }

@@ -1,14 +1,23 @@
 #pragma once
 
 #include <span>
+
 #include "client/fx/triggers/slot_list.h"
 #include "engine/assets/asset.h"
 
 namespace tarnwick {
 
-enum class EventSystemSettingDataType { EventId, EventData, ServerValue, RunTimeValue, EnumDefine, ActionList };
+enum class EventSystemSettingDataType {
+    EventId,
+    EventData,
+    ServerValue,
+    RunTimeValue,
+    EnumDefine,
+    ActionList
+};
 
-/// One word of the vocabulary: an event, a value, an enumeration, an action, or a parameter of these.
+/// One word of the vocabulary: an event, a value, an enumeration, an action, or a parameter of
+/// these.
 struct EventSystemSettingData {
     void Declare(Fields& fields);
 
@@ -30,7 +39,8 @@ class EventSystemSetting final : public Asset {
 public:
     using Definition = std::shared_ptr<EventSystemSettingData>;
 
-    static constexpr std::string_view savePath = "Resource/EventEngineData/EventEngineSetting.asset";
+    static constexpr std::string_view savePath =
+        "Resource/EventEngineData/EventEngineSetting.asset";
     static constexpr std::string_view CompareActionName = "Compare";
 
     /// From `savePath` in the package. Without that file, one whose only action is the comparison.
@@ -47,8 +57,12 @@ public:
     void DeleteData(const EventSystemSettingData& definition);
 
     std::vector<Definition> GetEventSystemData(EventSystemSettingDataType type) const;
-    Definition GetActionDefine(std::string_view actionName) const { return Find(actionList, actionName); }
-    Definition GetEnumDefine(std::string_view enumName) const { return Find(enumDefineList, enumName); }
+    Definition GetActionDefine(std::string_view actionName) const {
+        return Find(actionList, actionName);
+    }
+    Definition GetEnumDefine(std::string_view enumName) const {
+        return Find(enumDefineList, enumName);
+    }
 
     void Declare(Fields& fields) override;
 

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <vector>
+
 #include "engine/object/fields.h"
 
 namespace tarnwick {
 
-/// Records whose id is their place in the list. A slot that has been freed is null, also in content.
+/// Records whose id is their place in the list. A slot that has been freed is null, also in
+/// content.
 template <class T>
 struct SlotList : std::vector<std::shared_ptr<T>> {
     /// Gives the record its id.

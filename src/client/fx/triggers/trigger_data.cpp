@@ -31,8 +31,10 @@ struct Operand {
 };
 
 constexpr Operand operands[] = {
-    {&NodeData::LeftCompareDataId, &NodeData::SetLeftCompareDataId, &NodeData::leftCompareObject, &NodeData::nameOrType},
-    {&NodeData::RightCompareDataId, &NodeData::SetRightCompareDataId, &NodeData::rightCompareObject, &NodeData::introOrValue},
+    {&NodeData::LeftCompareDataId, &NodeData::SetLeftCompareDataId, &NodeData::leftCompareObject,
+     &NodeData::nameOrType},
+    {&NodeData::RightCompareDataId, &NodeData::SetRightCompareDataId, &NodeData::rightCompareObject,
+     &NodeData::introOrValue},
 };
 
 } // namespace
@@ -60,7 +62,8 @@ EventEngineTriggerData::Node EventEngineTriggerData::GetData(int id) const {
     return nullptr;
 }
 
-std::vector<EventEngineTriggerData::Node> EventEngineTriggerData::GetDataList(std::span<const int> ids) const {
+std::vector<EventEngineTriggerData::Node> EventEngineTriggerData::GetDataList(
+    std::span<const int> ids) const {
     std::vector<Node> nodes;
     for (const int id : ids) nodes.push_back(GetData(id));
     return nodes;
@@ -86,7 +89,8 @@ void EventEngineTriggerData::CopyData(const Node& root, EventEngineCopyDataType 
     CopyDataDic()[kind] = FullCopyData(root, ancestors);
 }
 
-EventEngineTriggerData::Node EventEngineTriggerData::FullCopyData(const Node& node, std::vector<Node>& ancestors) const {
+EventEngineTriggerData::Node EventEngineTriggerData::FullCopyData(
+    const Node& node, std::vector<Node>& ancestors) const {
     if (!node || std::ranges::count(ancestors, node) > 0) return nullptr;
     const auto copy = std::make_shared<NodeData>();
     NodeData::CopyProp(*node, *copy);
@@ -95,7 +99,8 @@ EventEngineTriggerData::Node EventEngineTriggerData::FullCopyData(const Node& no
     for (const auto& [ids, copies] : childLists) {
         if (!(*node.*ids)) continue;
         std::vector<Node>& children = (*copy.*copies).emplace();
-        for (const Node& child : GetDataList(*(*node.*ids))) children.push_back(FullCopyData(child, ancestors));
+        for (const Node& child : GetDataList(*(*node.*ids)))
+            children.push_back(FullCopyData(child, ancestors));
         std::erase(children, nullptr);
     }
     for (const Operand& operand : operands) {
@@ -122,10 +127,12 @@ EventEngineTriggerData::Node EventEngineTriggerData::PauseData(const NodeData& c
     for (const auto& [ids, copies] : childLists) {
         if (!(copy.*copies)) continue;
         std::vector<int>& children = (*node.*ids).emplace();
-        for (const Node& child : *(copy.*copies)) children.push_back(PauseData(*child)->indexInDataList);
+        for (const Node& child : *(copy.*copies))
+            children.push_back(PauseData(*child)->indexInDataList);
     }
     for (const Operand& operand : operands) {
-        if (const Node& child = copy.*operand.copy) (*node.*operand.setId)(PauseData(*child)->indexInDataList);
+        if (const Node& child = copy.*operand.copy)
+            (*node.*operand.setId)(PauseData(*child)->indexInDataList);
     }
     return node;
 }

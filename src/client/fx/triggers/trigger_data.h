@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+
 #include "client/fx/triggers/slot_list.h"
 #include "client/fx/triggers/trigger_node.h"
 #include "engine/assets/asset.h"
@@ -10,7 +11,8 @@ namespace tarnwick {
 
 enum class EventEngineCopyDataType { trigger, action };
 
-/// The nodes of one or more trigger graphs. Whatever walks a graph passes over ids that lead nowhere.
+/// The nodes of one or more trigger graphs. Whatever walks a graph passes over ids that lead
+/// nowhere.
 class EventEngineTriggerData final : public Asset {
 public:
     using Node = EventEngineTriggerOneData::Node;

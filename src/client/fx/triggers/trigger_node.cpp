@@ -20,7 +20,8 @@ std::string EncodeReference(int id) {
 
 } // namespace
 
-void EventEngineTriggerOneData::CopyProp(const EventEngineTriggerOneData& from, EventEngineTriggerOneData& to) {
+void EventEngineTriggerOneData::CopyProp(const EventEngineTriggerOneData& from,
+                                         EventEngineTriggerOneData& to) {
     to.nameOrType = from.nameOrType;
     to.introOrValue = from.introOrValue;
     to.compareType = from.compareType;

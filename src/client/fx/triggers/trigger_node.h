@@ -9,7 +9,8 @@ namespace tarnwick {
 
 class Fields;
 
-/// One node of a trigger graph: an event, a comparison or an action. The scripts give it its meaning.
+/// One node of a trigger graph: an event, a comparison or an action. The scripts give it its
+/// meaning.
 ///
 /// A comparison's two texts are its operands. Each is a plain value, or refers to another node.
 struct EventEngineTriggerOneData {

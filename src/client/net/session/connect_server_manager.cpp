@@ -7,6 +7,8 @@
 #include "client/core/timer_manager.h"
 #include "client/core/utils/device_state.h"
 #include "client/core/utils/log.h"
+#include "client/fx/rewards/fly_effect_manager.h"
+#include "client/fx/rewards/resource_harvest_manager.h"
 #include "client/fx/widget_ani/ani_play_manager.h"
 #include "client/net/client.h"
 #include "client/net/session/wait_manager.h"
@@ -18,9 +20,6 @@
 #include "client/ui/manager/ui_manager.h"
 #include "engine/device/preferences.h"
 #include "protocol/login.pb.h"
-#include "client/fx/rewards/fly_effect_manager.h"
-#include "client/fx/rewards/resource_harvest_manager.h"
-#include "client/fx/widget_ani/ani_play_manager.h"
 
 namespace tarnwick {
 

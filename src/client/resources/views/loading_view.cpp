@@ -158,6 +158,7 @@ class LoadingView final : public View, private IMessage {
     void CountLogoClick() {
         if (++clickNum < clicksForLog) return;
         clickNum = 0;
+        Global::Instance().ShowLog();
     }
 
     Ref<Slider> progress;

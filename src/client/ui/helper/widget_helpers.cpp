@@ -23,9 +23,11 @@ void PlayUITween(Node& node, bool forward) {
     if (const auto group = node.Owner().GetComponent<TweenGroup>()) group->Play(forward);
 }
 
-void SetExpeditionParticlePos(const std::shared_ptr<ParticleEntity>& effect, float yMin, float yMax) {
+void SetExpeditionParticlePos(const std::shared_ptr<ParticleEntity>& effect, float yMin,
+                              float yMax) {
     if (!effect || !effect->obj) return;
-    if (const auto route = effect->obj->GetComponent<ExpeditionParticle>()) route->SetWorldSide(yMin, yMax);
+    if (const auto route = effect->obj->GetComponent<ExpeditionParticle>())
+        route->SetWorldSide(yMin, yMax);
 }
 
 void SetRenderQueue(SceneObject& object, int queue) {

@@ -22,7 +22,8 @@ void SetUITexture(const Ref<TextureWidget>& widget, std::string_view package,
 void PlayUITween(Node& node, bool forward);
 
 /// Keeps a route's effect between two heights of the world.
-void SetExpeditionParticlePos(const std::shared_ptr<ParticleEntity>& effect, float yMin, float yMax);
+void SetExpeditionParticlePos(const std::shared_ptr<ParticleEntity>& effect, float yMin,
+                              float yMax);
 
 /// Through the `RenderQueue` components of the object itself.
 void SetRenderQueue(SceneObject& object, int queue);

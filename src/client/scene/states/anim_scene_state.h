@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/fx/cutscene/anim_control.h"
+#include "client/scene/states/game_state.h"
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+/// Runs the opening story on the tree below its object.
+class AnimSecneLogic final : public Component {
+public:
+    void Init();
+    void Dispose();
+
+    std::optional<AnimControl> animControl;
+    std::optional<StartAnimUI> startAnimUI;
+
+private:
+    void OnDestroy() override { Dispose(); }
+};
+
+/// The opening story, which has no number in the game's machine.
+class AnimSceneState final : public GameState {
+public:
+    void Enter(const Value& data) override;
+    void Exit() override;
+
+private:
+    void LoadSceneComplete() override;
+    void TearDown() override;
+};
+
+} // namespace tarnwick
