@@ -20,8 +20,7 @@ struct Reconnecting : NetFixture {
         const Global& global = Global::Instance();
         ASSERT_TRUE(RunUntil([&] { return global.CurrentSceneState() == SceneState::Login; }));
         EXPECT_EQ(global.loadStep, Global::loadStepOver);
-        ASSERT_TRUE(
-            RunUntil([&] { return global.CurrentSceneState() == SceneState::Castle; }, frameTime));
+        ASSERT_TRUE(RunUntil([&] { return global.CurrentSceneState() == SceneState::Castle; }));
         EXPECT_EQ(game.CountConnections(), 2);
     }
 };
@@ -77,6 +76,27 @@ TEST_F(Reconnecting, ADropDuringTheLoginReconnectsAfterAPause) {
     Pass(0.2);
     AwaitRequests(101, 2);
     EXPECT_THAT(TakeErrors(), ElementsAre("OnRead Socket Receive Error."));
+}
+
+TEST_F(Reconnecting, AnUnansweredHeartBeatReloads) {
+    game.Serve(1003, nullptr);
+    LogIn();
+    Pass(31, 10);
+    AwaitRequests(1003, 1);
+    Clock::Instance().Advance(31);
+    ExpectReload();
+    EXPECT_THAT(TakeErrors(), ElementsAre("HeartBeat,timeout."));
+}
+
+TEST_F(Reconnecting, OnlyMoreThanThirtySecondsInTheBackgroundReload) {
+    LogIn();
+    for (const int seconds : {30, 31}) {
+        EXPECT_EQ(Global::Instance().CurrentSceneState(), SceneState::Castle);
+        Application::Instance().SetPaused(true);
+        Clock::Instance().Advance(seconds);
+        Application::Instance().SetPaused(false);
+    }
+    ExpectReload();
 }
 
 TEST_F(Reconnecting, ASendWithoutAConnectionIsDroppedAndReconnects) {
