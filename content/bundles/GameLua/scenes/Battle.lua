@@ -1,5 +1,6 @@
 -- Two armies that close, fight and fall back, over and over, by day or by night.
 
+local Boss = require("scenes.Boss")
 local CameraRig = require("scenes.CameraRig")
 local Soldier = require("scenes.Soldier")
 local Stage = require("scenes.Stage")
@@ -52,6 +53,10 @@ function Army:Begin(phaseNumber)
     end
 end
 
+function Army:IsFighting()
+    return PHASES[self.phaseNumber].action == ActionType.Atk01
+end
+
 function Army:Update(seconds)
     local phase = PHASES[self.phaseNumber]
     self.elapsed = math.min(self.elapsed + seconds, phase.seconds)
@@ -85,8 +90,9 @@ function Battle:Init(script)
         bounds = Vector4(-14, 6, 14, -6),
         point = Vector3(0, 0, 1.4),
     }))
-    self:Keep(Army.New(Teams.Gold, -1))
+    local attackers = self:Keep(Army.New(Teams.Gold, -1))
     self:Keep(Army.New(Teams.Blue, 1))
+    self:Keep(Boss.New(attackers))
     LuaUtils.SetAllianceFlag(SceneObject.Find("EnemyFlag"), Teams.Blue.flag)
     View.Open(self.VIEW)
 

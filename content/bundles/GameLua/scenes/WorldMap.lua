@@ -13,6 +13,17 @@ WorldMap.focus = Terrain.home
 
 local SIDE_MARGIN = 2 -- The far edge of the view is wider than the client reckons with.
 
+--- Shows that cell, from whichever scene.
+function WorldMap.JumpTo(x, y)
+    local stage = SceneManager.stage
+    if getmetatable(stage) == WorldMap then
+        stage.rig.controller.Point = Cells.PositionOf(x, y)
+    else
+        WorldMap.focus = { x = x, y = y }
+        SceneManager.Go(SceneManager.Map)
+    end
+end
+
 function WorldMap:Init(script)
     script:MapJumpPos(WorldMap.focus.x, WorldMap.focus.y)
     self.rig = self:Keep(CameraRig.New(script.owner, {

@@ -20,6 +20,11 @@ return {
     -- Along the bottom.
     Screens = {
         { text = "MenuCollect", icon = "Gold", action = LuaSender.Collect },
+        { text = "MenuRank", icon = "Star", view = "RankView" },
+        { text = "MenuMail", icon = "Mail", view = "MailView" },
+        { text = "MenuNews", icon = "Book", view = "NewsView" },
+        { text = "MenuCrests", icon = "Shield", view = "CrestView" },
+        { text = "MenuWheels", icon = "Gift", view = "WheelView" },
         { text = "MenuSettings", icon = "Settings", view = "SettingsView" },
     },
 }
