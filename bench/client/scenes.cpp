@@ -148,7 +148,7 @@ const Bench::Entry marching = Bench::Comparison{"scenes/5,000 marching sprites",
 const Bench::Entry objects =
     Bench::Figure{"scenes/objects after 200 changes", ObjectsGained, "more", 0};
 const Bench::Entry memory =
-    Bench::Figure{"scenes/memory after 200 changes", MemoryGained, "% more", 2};
+    Bench::Figure{"scenes/memory after 200 changes", MemoryGained, "% more", 2, false};
 
 } // namespace
 

@@ -29,6 +29,8 @@ struct Figure {
     std::function<double()> measure;
     std::string unit;
     std::optional<double> limit;
+    bool isJudgedWhenBrief =
+        true; ///< False where a brief run is too short for the figure to settle.
 };
 
 using Measurement = std::variant<Comparison, Figure>;

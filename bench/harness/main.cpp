@@ -77,7 +77,7 @@ Row Measure(const Figure& figure) {
     const ScopeExit tearDown = TearDownSingles;
     const double value = figure.measure();
     const auto text = [&](double number) { return fmt::format("{:.5g} {}", number, figure.unit); };
-    if (!figure.limit) return {.result = text(value)};
+    if (!figure.limit || (isBrief && !figure.isJudgedWhenBrief)) return {.result = text(value)};
     return {.result = text(value), .target = text(*figure.limit), .isMet = value <= *figure.limit};
 }
 
