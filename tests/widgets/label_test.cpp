@@ -10,6 +10,7 @@
 #include "widgets/sprites/atlas.h"
 #include "widgets/sprites/texture_widget.h"
 #include "widgets/text/emoji.h"
+#include "widgets/text/markup.h"
 
 namespace tarnwick {
 
@@ -151,6 +152,27 @@ TEST_F(Labels, TextSurvivesItsTextureGrowingAndStartingAfresh) {
     RunFrames();
     EXPECT_GT(font->Revision(), 0);
     EXPECT_TRUE(Graphics::ReadScreen() == before);
+}
+
+TEST_F(Labels, BrokenMarkupAndBytesAreShownAsWellAsTheyCanBe) {
+    ProvideEmojis();
+    const std::pair<const char*, const char*> cases[] = {
+        {"[FF0000", "[FF0000"},
+        {"[url=x]H[-][-][/b][/url][/url]", "H"},
+        {"[b][i][u][s]H", "H"},
+        {"H\xFF\xE5\x9F", "H\uFFFD\uFFFD"},
+        {"\xED\xA0\x80H", "\uFFFD\uFFFD\uFFFDH"},
+        {"[#00[#001]1]", "[#00[#001]1]"},
+        {"[[]]][", "[[]]]["},
+    };
+    for (const auto& [text, plain] : cases) {
+        EXPECT_EQ(StripMarkup(text), plain) << text;
+        for (const char* fields : {R"("size": [150, 30])", R"("useEmojis": true, "maxLines": 1)"}) {
+            const Label& label = Show(text, fields);
+            EXPECT_GT(Count(Color::white), 20) << text << fields;
+            EXPECT_GT(label.PrintedSize().x, 0) << text << fields;
+        }
+    }
 }
 
 TEST_F(Labels, FindsTheLinkUnderAPoint) {

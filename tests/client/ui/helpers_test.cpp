@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "client/core/database_manager.h"
+#include "client/core/geometry/view_points.h"
 #include "client/core/global.h"
 #include "client/ui/helper/label_text.h"
 #include "client/ui/helper/tips.h"
@@ -10,6 +11,7 @@
 #include "client/ui/widgets/adaptive_screen.h"
 #include "client/ui/widgets/follow_position.h"
 #include "client/ui/widgets/render_queue.h"
+#include "engine/physics/collider.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
@@ -129,6 +131,40 @@ TEST(MapLinks, CoordinatesBecomeLinks) {
         {",a,1, 2,", ",a,1, 2,"},
     };
     for (const auto& [text, linked] : cases) EXPECT_EQ(UIHelper::GetMapPosMsg(text), linked);
+}
+
+TEST_F(Interface, RaysLeaveTheCameraThroughTheirPointAndFindTheGround) {
+    Node& eye = sceneCamera->GetNode();
+    eye.SetPosition({3, 10, -4});
+    eye.SetLocalEulerAngles({60, 0, 0});
+    BoxCollider& ground = *SceneObject::Create("Ground").AddComponent<BoxCollider>();
+    ground.GetNode().SetPosition({0, -0.5f, 0});
+    ground.SetSize({1000, 1, 1000});
+    BoxCollider& tower = *SceneObject::Create("Tower").AddComponent<BoxCollider>();
+    tower.GetNode().SetPosition({3, 1, 1.77f});
+    tower.SetSize(Vector3(2));
+    tower.Owner().SetLayer(9);
+
+    const LayerMask groundOnly = LayerMask::Only(0);
+    for (const Vector2& viewport : {Vector2(0, 1), Vector2(0.5f, 0.5f), Vector2(1, 0)}) {
+        const Vector3 hit = GameUtils::GetCameraViewPointAtCollider(*sceneCamera, viewport.x,
+                                                                    viewport.y, 5, groundOnly);
+        const Vector3 near = GameUtils::GetCameraViewPoint(*sceneCamera, viewport.x, viewport.y, 5);
+        EXPECT_NEAR(hit.y, 0, 1e-3) << viewport.x;
+        EXPECT_NEAR(glm::length(glm::cross(near - eye.Position(), hit - eye.Position())), 0, 0.05)
+            << "on the line from the camera through the point";
+    }
+    EXPECT_THAT(
+        GameUtils::GetCameraViewPointAtCollider(*sceneCamera, 0.5f, 0.5f, 5, LayerMask::Only(4)),
+        IsNear(GameUtils::GetCameraViewPoint(*sceneCamera, 0.5f, 0.5f, 5), 1e-3f));
+
+    const Vector2 middle(96, 54);
+    EXPECT_EQ(GameUtils::GetClickInfo(*sceneCamera, middle, 100, {})->collider->Name(), "Tower");
+    EXPECT_FALSE(GameUtils::GetClickPosition(*sceneCamera, middle, "Ground", 100, {}));
+    EXPECT_TRUE(GameUtils::GetClickPosition(*sceneCamera, middle, "Tower", 100, {}));
+    EXPECT_NEAR(GameUtils::GetClickPosition(*sceneCamera, middle, "Ground", 100, groundOnly)->y, 0,
+                1e-3);
+    EXPECT_FALSE(GameUtils::GetClickInfo(*sceneCamera, middle, 5, {}));
 }
 
 TEST_F(Interface, ModelStandsOverItsParentWithoutItsEffects) {
