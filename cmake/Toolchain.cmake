@@ -15,6 +15,11 @@ add_compile_definitions(_REENTRANT)
 # Exported symbols give the traces of logged exceptions their function names.
 add_link_options(-fuse-ld=mold -rdynamic)
 
+# Where the writable segment began on a page of its own, this mold put thread-local storage on the
+# page before, which no segment maps, and the loader refused the program ("cannot apply additional
+# memory protection after relocation"). Segments that each start a page keep it inside.
+add_link_options(-Wl,-z,separate-loadable-segments)
+
 # With these settings every checkout on a machine shares one cache, precompiled headers included.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -16,13 +16,28 @@ constexpr std::size_t maxFileSize = 512u << 20;
 constexpr std::size_t readStep = 64u << 10;
 
 /// Takes over `source`.
-zip_t* Open(zip_source_t* source, int flags, const std::string& origin) {
+zip_t* OpenSource(zip_source_t* source, int flags, const std::string& origin) {
     zip_error_t error;
     zip_error_init(&error);
     const ScopeExit release = [&] { zip_error_fini(&error); };
     if (zip_t* archive = zip_open_from_source(source, flags, &error)) return archive;
     zip_source_free(source);
     throw Error("{}: {}", origin, zip_error_strerror(&error));
+}
+
+/// libzip learns on its first open, with no guard, what a source must offer for writing. Threads
+/// that open their first archives together can meanwhile take a writable buffer for a read-only
+/// one, so the first open is made alone.
+zip_t* Open(zip_source_t* source, int flags, const std::string& origin) {
+    static std::once_flag learning;
+    std::call_once(learning, [] {
+        try {
+            zip_discard(OpenSource(zip_source_buffer_create(nullptr, 0, 0, nullptr), ZIP_RDONLY,
+                                   "an empty zip file"));
+        } catch (const Error&) {
+        }
+    });
+    return OpenSource(source, flags, origin);
 }
 
 /// Zip files hold local times, so this is the same text in every time zone.

@@ -1,5 +1,12 @@
 #include "base/zip.h"
 
+#include <atomic>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/error.h"
 #include "support/base/base_fixture.h"
 
 namespace tarnwick {
@@ -32,6 +39,39 @@ TEST(Zip, DamageIsAnErrorThatNamesTheFile) {
     }
     bytes[bytes.find("城.txt") + std::strlen("城.txt") + 2] ^= 1;
     EXPECT_THAT([&] { ZipArchive(bytes, "a.ab").Read("城.txt"); }, ThrowsWith("a.ab"));
+}
+
+TEST(Zip, ThreadsMayMakeTheirFirstZipsTogether) {
+    // Only the first archives of a process can meet the fault, so each try is a process of its
+    // own. Where this process has made a zip already, the tries show nothing, and pass.
+    constexpr int tries = 40;
+    constexpr int threadCount = 8;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            std::atomic<bool> isGo = false;
+            std::atomic<int> failures = 0;
+            std::vector<std::thread> threads;
+            for (int i = 0; i < threadCount; ++i) {
+                threads.emplace_back([&] {
+                    while (!isGo) std::this_thread::yield();
+                    try {
+                        MakeZip({{"a.txt", "a"}});
+                    } catch (const Error&) {
+                        ++failures;
+                    }
+                });
+            }
+            isGo = true;
+            for (std::thread& thread : threads) thread.join();
+            _exit(failures);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "threads that failed in try " << attempt;
+    }
 }
 
 } // namespace tarnwick

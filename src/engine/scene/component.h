@@ -42,62 +42,71 @@ public:
         bool lateUpdate = false;
     };
 
-    /// A hook that `T` has made private cannot be named here, which shows as well that it is its
-    /// own.
     template <class T>
     static constexpr FrameHooks FrameHooksOf() {
-        using Inherited = void (Component::*)();
-        // clang-format off
-        return {!requires { { &T::OnStart } -> std::same_as<Inherited>; },
-                !requires { { &T::OnUpdate } -> std::same_as<Inherited>; },
-                !requires { { &T::OnLateUpdate } -> std::same_as<Inherited>; }};
-// clang-format on
-} // namespace tarnwick
+        return {HasOwnStart<T>, HasOwnUpdate<T>, HasOwnLateUpdate<T>};
+    }
 
 protected:
-/// Once: when added to an active object, or when its object first becomes active.
-virtual void OnCreate() {}
-virtual void OnEnable() {}
-/// Once, before its first update.
-virtual void OnStart() {}
-virtual void OnUpdate() {}
-virtual void OnLateUpdate() {}
-virtual void OnDisable() {}
-/// Only after an `OnCreate`.
-virtual void OnDestroy() {}
+    /// Once: when added to an active object, or when its object first becomes active.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before its first update.
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    /// Only after an `OnCreate`.
+    virtual void OnDestroy() {}
 
-/// While running: its object, or one above it, has been given another parent.
-virtual void OnParentChanged() {}
+    /// While running: its object, or one above it, has been given another parent.
+    virtual void OnParentChanged() {}
 
-/// A message sent to its object by method name. True when the component has such a method.
-virtual bool OnMessage(std::string_view /*method*/, const std::string& /*text*/) {
-    return false;
-}
+    /// A message sent to its object by method name. True when the component has such a method.
+    virtual bool OnMessage(std::string_view /*method*/, const std::string& /*text*/) {
+        return false;
+    }
 
 private:
-friend class FrameLoop;
-friend class SceneObject;
-template <class T>
-friend std::unique_ptr<T> Construct();
+    friend class FrameLoop;
+    friend class SceneObject;
+    template <class T>
+    friend std::unique_ptr<T> Construct();
 
-/// Runs the hooks that lead from the state it is in to the one that its switches ask for.
-void Settle();
-void Start();
-void JoinUpdates();
-void Call(void (Component::*hook)());
-void RunLastHooks();
+    // A hook that `T` has made private cannot be named here, which shows as well that it is its
+    // own.
+    template <class Hook>
+    static constexpr bool IsInherited = std::is_same_v<Hook, void (Component::*)()>;
+    template <class T>
+    static constexpr bool HasOwnStart = !requires {
+        requires IsInherited<decltype(&T::OnStart)>;
+    };
+    template <class T>
+    static constexpr bool HasOwnUpdate = !requires {
+        requires IsInherited<decltype(&T::OnUpdate)>;
+    };
+    template <class T>
+    static constexpr bool HasOwnLateUpdate = !requires {
+        requires IsInherited<decltype(&T::OnLateUpdate)>;
+    };
 
-SceneObject* owner = nullptr;
-FrameHooks frameHooks;
-bool isEnabled = true;
-bool isCreated = false;
-bool isRunning = false;
-bool isStarted = false;
-bool isDying = false;
-bool hasRoutines = false;
-Roster<Component>::Seat updateSeat; ///< Among those waiting to start, then among the updated.
-Roster<Component>::Seat lateUpdateSeat;
-}
-;
+    /// Runs the hooks that lead from the state it is in to the one that its switches ask for.
+    void Settle();
+    void Start();
+    void JoinUpdates();
+    void Call(void (Component::*hook)());
+    void RunLastHooks();
+
+    SceneObject* owner = nullptr;
+    FrameHooks frameHooks;
+    bool isEnabled = true;
+    bool isCreated = false;
+    bool isRunning = false;
+    bool isStarted = false;
+    bool isDying = false;
+    bool hasRoutines = false;
+    Roster<Component>::Seat updateSeat; ///< Among those waiting to start, then among the updated.
+    Roster<Component>::Seat lateUpdateSeat;
+};
 
 } // namespace tarnwick

@@ -13,10 +13,15 @@ namespace tarnwick {
 namespace {
 
 Ref<Scene> FindScene(const std::string& name) {
+    // A faulty file has said so already, with its name and the place in it.
+    bool isReported = false;
+    const Subscription watch =
+        Log::OnWritten([&](const LogEntry& entry) { isReported |= entry.type == LogType::Error; });
+
     AssetLibrary& library = AssetLibrary::Instance();
     Ref<Scene> scene = library.LoadFromBundle({}, name, WantedType::Of<Scene>()).As<Scene>();
     if (!scene) scene = library.LoadBuiltin<Scene>("Scenes/" + name);
-    if (!scene) Log::Error("the scene \"{}\" cannot be loaded", name);
+    if (!scene && !isReported) Log::Error("the scene \"{}\" cannot be loaded", name);
     return scene;
 }
 

@@ -143,6 +143,7 @@ TEST_F(Assets, SceneReplacesAllButWhatIsKept) {
     WriteBuiltin("SceneList.txt", "First\nSecond\n");
     WriteBuiltin("Scenes/First.json",
                  R"({"type": "Scene", "children": [{"name": "Kept"}, {"name": "Old"}]})");
+    WriteBuiltin("Scenes/Broken.json", R"({"type": "Scene", "children": [{"scale": [1]}]})");
     WriteBuiltin("Scenes/Second.json", R"({"type": "Scene", "children": [
         {"name": "New", "components": {"Guard": {"posts": [{"at": "/Other"}]}}}, {"name": "Other"}]})");
     SceneLoader& loader = SceneLoader::Instance();
@@ -150,8 +151,16 @@ TEST_F(Assets, SceneReplacesAllButWhatIsKept) {
     ASSERT_TRUE(loader.Load(0));
     world.Find("Kept")->KeepAcrossScenes();
 
-    ASSERT_TRUE(RunUntil(loader.LoadAcrossFrames("Nowhere")));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+    const auto faulty = OpenBundle("B", {{"Bad.json", R"({"type": "Scene", "name": })"}});
+    const std::pair<const char*, const char*> failures[] = {
+        {"Nowhere", "the scene \"Nowhere\" cannot be loaded"},
+        {"Broken", "Builtin/Scenes/Broken.json: children[0].scale"},
+        {"Bad", "B/Bad.json: parse error"}};
+    for (const auto& [name, problem] : failures) {
+        ASSERT_TRUE(RunUntil(loader.LoadAcrossFrames(name)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(problem))) << name;
+        EXPECT_EQ(loader.CurrentName(), "First");
+    }
     const auto isDone = loader.LoadAcrossFrames("Second");
     EXPECT_TRUE(world.Find("Old"));
 

@@ -36,6 +36,9 @@ protected:
 
     Ref<Bundle> OpenBundle(const std::string& id, const std::map<std::string, std::string>& files);
 
+    /// For the frame loop that the program runs. The fixture's own frames are driven by hand.
+    Engine& RunningEngine() { return *engine; }
+
     EngineOptions options;
 
 private:
