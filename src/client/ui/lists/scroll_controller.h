@@ -91,7 +91,8 @@ public:
 private:
     using Items = std::map<int, Ref<ScrollItem>>;
 
-    void OnStart() override;
+    void OnCreate() override;
+    void OnStart() override {} // Bars would follow a content that never moves.
     void OnLateUpdate() override;
     void OnDestroy() override;
 
