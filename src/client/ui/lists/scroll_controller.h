@@ -133,7 +133,7 @@ private:
     StringMap<Ref<SceneObject>> prefabDic;
     std::set<std::string> reportedNames; ///< Of rows that have no template.
     Items itemDic;                       ///< By row id.
-    std::vector<int> leaving;            ///< Kept from one layout to the next, to spare a drag step.
+    std::vector<int> leaving; ///< Kept from one layout to the next, to spare a drag step.
     Ref<Panel> panel;
 
     Vector2 windowSize;
