@@ -55,6 +55,7 @@ void BindSamples(Binder& binder) {
     binder.Class<Dog, Animal>("Dog").Method<&Dog::Find>("Find").Field<&Dog::mood>("mood");
     binder.Class<Animal>("Animal")
         .Property<&Animal::Legs, &Animal::SetLegs>("legs")
+        .WriteOnlyProperty<&Animal::SetLegs>("newLegs")
         .ReadOnlyField<&Animal::name>("name")
         .Method("Say", [](Animal&, int) { return "number"; })
         .Method("Say", [](Animal&, std::string_view, std::optional<bool>) { return "text"; });
@@ -199,9 +200,10 @@ TEST_F(BinderTest, ReferenceListsMembersWithTheirTypes) {
     const std::string text = runtime->Api().ToMarkdown();
     for (const char* line :
          {"## Dog\n\nBased on `Animal`.", "- `self:Find(number): boolean, Vector3`\n",
-          "- `self.name: string` (read only)\n", "- `Settings.height: integer`\n",
-          "- `Mood.Angry = 4`\n", "- `Echo.Ref(Animal?): Animal?`\n",
-          "`Echo.Map(table<string, integer[]>)", "`Echo.Callback(function(integer): integer)"}) {
+          "- `self.name: string` (read only)\n", "- `self.newLegs: integer` (write only)\n",
+          "- `Settings.height: integer`\n", "- `Mood.Angry = 4`\n",
+          "- `Echo.Ref(Animal?): Animal?`\n", "`Echo.Map(table<string, integer[]>)",
+          "`Echo.Callback(function(integer): integer)"}) {
         EXPECT_THAT(text, testing::HasSubstr(line));
     }
 }

@@ -20,6 +20,15 @@ std::string PropertyLine(const ScriptApi& api, const ScriptClass& bound, const s
                        bound.members.contains({setter, name}) ? "" : " (read only)");
 }
 
+/// A property with a setter and no getter, which would otherwise not show at all.
+std::string WriteOnlyLine(const ScriptApi& api, const ScriptClass& bound, const std::string& name,
+                          const ScriptMember& setter) {
+    const MemberRole getter = setter.HasSelf() ? MemberRole::Getter : MemberRole::StaticGetter;
+    if (bound.members.contains({getter, name})) return {};
+    return fmt::format("- `{}.{}: {}` (write only)\n", setter.HasSelf() ? "self" : bound.name, name,
+                       api.NamesOf(setter.overloads.front().parameters.subspan(setter.HasSelf())));
+}
+
 std::string CallLines(const ScriptApi& api, const std::string& name, const ScriptMember& member) {
     std::string callee = member.label;
     if (member.role == MemberRole::Method) callee = "self:" + name;
@@ -48,7 +57,7 @@ std::string Section(const ScriptApi& api, const ScriptClass& bound) {
             case MemberRole::StaticGetter:
             case MemberRole::Getter: text += PropertyLine(api, bound, key.second, member); break;
             case MemberRole::StaticSetter:
-            case MemberRole::Setter: break;
+            case MemberRole::Setter: text += WriteOnlyLine(api, bound, key.second, member); break;
             default: text += CallLines(api, key.second, member);
         }
     }

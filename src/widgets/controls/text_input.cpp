@@ -74,6 +74,11 @@ void TextInput::SetFocused(bool focused) {
     Show();
 }
 
+bool TextInput::IsKeyboardHeld() {
+    const Keyboard* keyboard = Keyboard::Existing();
+    return keyboard && keyboard->holder && keyboard->holder->IsFocused();
+}
+
 void TextInput::Submit() {
     SetFocused(false);
     onSubmit.Invoke();

@@ -26,6 +26,9 @@ public:
     bool IsFocused() const { return static_cast<bool>(keyboardWatch); }
     void SetFocused(bool focused);
 
+    /// Whether any field has the keyboard, which a touch screen then shows.
+    static bool IsKeyboardHeld();
+
     /// What Enter does.
     void Submit();
 

@@ -1,5 +1,7 @@
 #include "base/image.h"
 #include "client/core/database_manager.h"
+#include "client/platform/android/extend_manager.h"
+#include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
 #include "support/client/client_fixture.h"
 
@@ -100,6 +102,25 @@ TEST_F(Facade, ClickHandlersShareOneParameterAndOnlySmallSpritesShrink) {
     EXPECT_EQ(Eval("calls"), Value("Buttonlastown"));
     ExpectTrue(
         {"button:GetComponent('PressScale') ~= nil", "backdrop:GetComponent('PressScale') == nil"});
+}
+
+TEST_F(Facade, OnlyAndroidHasAKeyboardAndOnlyWhileAFieldHoldsIt) {
+    looper->Owner().AddComponent<ExtendManager>()->keyboardHeight = 375;
+    RunLua(R"(
+        field = SceneObject.New("Field", root)
+        field:AddComponent("Label")
+        input = field:AddComponent("TextInput"))");
+    RunFrames();
+    const std::string platform = std::exchange(Device::Instance().platform, "Android");
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"input.isFocused = true", 375}, {"input.isFocused = false", 0}};
+    for (const auto& [step, height] : cases) {
+        RunLua(step);
+        EXPECT_EQ(Eval("U.GetKeyboardHeight()"), height) << step;
+    }
+    Device::Instance().platform = platform;
+    RunLua("input.isFocused = true");
+    EXPECT_EQ(Eval("U.GetKeyboardHeight()"), 0);
 }
 
 } // namespace

@@ -32,12 +32,28 @@ constexpr const char* misuse = R"(
         return 1
     end
 
+    -- An object of the very type asked for, destroyed at once: nil when the type is no object.
+    local function MakeDestroyed(typeName)
+        typeName = typeName:gsub("%?$", "")
+        local isMade, made = pcall(function()
+            local object = SceneObject.New("Gone", stage.node)
+            if typeName == "SceneObject" or typeName == "Object" then return object end
+            if typeName == "Node" then return object.node end
+            return object:AddComponent(typeName)
+        end)
+        if not (isMade and made) then return nil end
+        pcall(function() made.owner:DestroyNow() end)
+        pcall(function() made:DestroyNow() end)
+        return made
+    end
+
     function Misuse(call, ...)
         local typeNames, count = { ... }, select("#", ...)
         local function Try(position, value, given)
             stage = SceneObject.New("Stage")
             local arguments = {}
             for i, typeName in ipairs(typeNames) do arguments[i] = Make(typeName) end
+            if value == MakeDestroyed then value = MakeDestroyed(typeNames[position]) end
             arguments[position] = value
             local isAccepted = pcall(call, unpack(arguments, 1, given))
             if IsAlive(stage) then stage:Destroy() end
@@ -52,6 +68,7 @@ constexpr const char* misuse = R"(
             for _, spoiler in ipairs(spoilers) do
                 if not Try(position, spoiler, count) then refusals = refusals + 1 end
             end
+            Try(position, MakeDestroyed, count)
         end
         return refusals
     end)";

@@ -45,6 +45,14 @@ TEST_F(Pager, TellsTheScriptsWhichSlotsChange) {
     RunLua("pager:SetPageTween(false) pager:Clear() Notes()");
     Settle();
     EXPECT_EQ(Notes(), "");
+
+    RunLua("Open(1, false, false) Notes()");
+    ExpectErrors({{"pager:SetDataLua(nil, 5, 600, false, false)", "SetDataLua"},
+                  {"pager:SetDataLua(DragPageEntity.New(), -1, 600, false, false)", "-1 pages"},
+                  {"pager:SetPage('next')", "SetPage"},
+                  {"pager:Adaptive(100)", "Adaptive"}});
+    RunLua("pager:RefreshData()");
+    EXPECT_EQ(Notes(), "0>0; 1>1; 2>2");
 }
 
 TEST_F(Pager, DragsTurnOrSpringBack) {

@@ -218,6 +218,10 @@ TEST_F(ScrollList, ScriptsMayChangeTheListFromTheirCallbacks) {
 
 TEST_F(ScrollList, BadInputChangesNothing) {
     Open("Vertical", 3);
+    RunLua(R"(
+        gone = SceneObject.New("Gone")
+        goneList = gone:AddComponent("ScrollController")
+        gone:DestroyNow())");
     ExpectErrors({{"list:GetData(3)", "GetData"},
                   {"list:Remove(-1)", "Remove"},
                   {"list:Insert(NewRow(), 4)", "Insert"},
@@ -225,7 +229,10 @@ TEST_F(ScrollList, BadInputChangesNothing) {
                   {"list:Add(nil, true)", "Add"},
                   {"list:SetDataLua(nil, true)", "SetDataLua"},
                   {"list:SetDataLua({ NewRow(), 5 }, true)", "SetDataLua"},
-                  {"list:SetParent(Cell)", "has no panel"}});
+                  {"list:SetParent(Cell)", "has no panel"},
+                  {"list:MoveToPosition('far', false)", "MoveToPosition"},
+                  {"list:AddPrefab('Cell', gone)", "AddPrefab"},
+                  {"goneList:Refresh()", "Refresh"}});
     EXPECT_EQ(Notes(), "");
     ExpectTrue({"list.Length == 3", "Shown() == '0 1 2'"});
 }

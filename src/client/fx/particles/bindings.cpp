@@ -12,11 +12,16 @@ namespace tarnwick {
 
 namespace {
 
-ParticleManager::Handle AddParticle(const std::string& package, const std::string& id, float time,
-                                    const Ref<Node>& parent, bool isDestroy, bool isUI,
-                                    std::optional<int> renderQueue) {
+ParticleManager::Handle AddParticleWithQueue(const std::string& package, const std::string& id,
+                                             float time, const Ref<Node>& parent, bool isDestroy,
+                                             bool isUI, int renderQueue) {
     return ParticleManager::Instance().Add(package, id, time, parent, isDestroy, isUI, nullptr,
-                                           renderQueue.value_or(0));
+                                           renderQueue);
+}
+
+ParticleManager::Handle AddParticle(const std::string& package, const std::string& id, float time,
+                                    const Ref<Node>& parent, bool isDestroy, bool isUI) {
+    return AddParticleWithQueue(package, id, time, parent, isDestroy, isUI, 0);
 }
 
 void BindHandle(Binder& binder) {
@@ -62,7 +67,7 @@ void BindEffects(Binder& binder) {
     BindHandle(binder);
     binder.Static("LuaUtils")
         .Function<&AddParticle>("AddParticle")
-        .Function<&AddParticle>("AddParticleWithQueue")
+        .Function<&AddParticleWithQueue>("AddParticleWithQueue")
         .Function<&ParticleManager::Remove>("RemoveParticle");
     binder.Class<CommonFxLogic, Component>("CommonFxLogic")
         .Method<&CommonFxLogic::OnInit>("OnInit")

@@ -3,9 +3,12 @@
 #include "base/text.h"
 #include "binding/binder/binder.h"
 #include "client/core/global.h"
+#include "client/platform/android/extend_manager.h"
 #include "client/resources/language/language_text.h"
 #include "client/scripting/facade/lua_utils.h"
 #include "client/scripting/facade/texts.h"
+#include "engine/device/device.h"
+#include "widgets/controls/text_input.h"
 #include "widgets/input/pointer_router.h"
 #include "widgets/text/label.h"
 #include "widgets/text/markup.h"
@@ -20,6 +23,14 @@ using Text = const std::string&;
 int GetServersCount() {
     const Global& global = Global::Instance();
     return TruncateToInt((std::int64_t{global.deviceHeight} - global.designHeight + 744) / 100 + 1);
+}
+
+/// In interface units. Only Android reports a keyboard, and only after it has been asked.
+int GetKeyboardHeight() {
+    if (Device::Instance().platform != "Android") return 0;
+    ExtendManager::Call("GetKeyboardHeight");
+    const Ref<ExtendManager> bridge = ExtendManager::Instance();
+    return bridge && TextInput::IsKeyboardHeld() ? bridge->keyboardHeight : 0;
 }
 
 } // namespace
@@ -49,6 +60,7 @@ void BindTextFacade(Binder& binder) {
         .Function("CompareToString", [](Text a, Text b) { return CompareForReaders(a, b) > 0; })
         .Function<&StripMarkup>("GetNoSymbolString")
         .Function<&GetServersCount>("GetServersCount")
+        .Function<&GetKeyboardHeight>("GetKeyboardHeight")
         .Function<&Random::Integer>("RandomInt")
         .Function<&Random::Range>("RandomFloat")
         // Scripts still call these, which have nothing left to do.

@@ -115,6 +115,7 @@ int ScrollController::GetDataPos(const ScrollData& row) const {
 }
 
 bool ScrollController::IsDataInRect(const ScrollData& row) const {
+    if (!CanMoveHorizontally() && !CanMoveVertically()) return false;
     return StartOf(row) >= offset && EndOf(row) <= offset + WindowLength();
 }
 

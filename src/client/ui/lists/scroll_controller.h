@@ -91,7 +91,8 @@ public:
 private:
     using Items = std::map<int, Ref<ScrollItem>>;
 
-    void OnStart() override;
+    void OnCreate() override;
+    void OnStart() override {} // Bars would follow a content that never moves.
     void OnLateUpdate() override;
     void OnDestroy() override;
 
@@ -132,6 +133,7 @@ private:
     StringMap<Ref<SceneObject>> prefabDic;
     std::set<std::string> reportedNames; ///< Of rows that have no template.
     Items itemDic;                       ///< By row id.
+    std::vector<int> leaving; ///< Kept from one layout to the next, to spare a drag step.
     Ref<Panel> panel;
 
     Vector2 windowSize;

@@ -59,7 +59,9 @@ void ScrollItem::Clear() {
 
 void ScrollItem::Dispose() {
     Clear();
+    scrollCtrl = nullptr;
     if (!IsDestroyed()) RowObject().DestroyNow();
+    mGameObject = nullptr;
 }
 
 void ScrollItem::ClearAll() {

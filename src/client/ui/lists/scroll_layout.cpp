@@ -36,8 +36,7 @@ void ScrollController::LayOut(bool refresh) {
         if (clipped) clipped->clipping = Clipping::Soft;
     });
 
-    std::vector<int> leaving;
-    leaving.reserve(itemDic.size());
+    leaving.clear();
     for (const auto& [id, item] : itemDic) leaving.push_back(id);
 
     int index = firstIndex = FindFirstIndex();

@@ -63,7 +63,7 @@ void ScrollController::CallLuaFunction() {
     if (const std::shared_ptr<LuaView> view = nowView.lock()) view->ScrollCallBack();
 }
 
-void ScrollController::OnStart() {
+void ScrollController::OnCreate() {
     onDragStarted = [this] { OnDragStarted(); };
 }
 
