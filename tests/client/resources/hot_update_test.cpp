@@ -123,17 +123,27 @@ TEST_F(HotUpdate, AClientKilledInMidDownloadEndsWithTheRightFile) {
     EXPECT_THAT(StoredBundles(), ElementsAre(testing::EndsWith(".ab")));
 }
 
-TEST_F(HotUpdate, ABundleForLaterUseIsFetchedWhenItIsAskedFor) {
-    WriteFile("content/bundles/Extra/bundle.json", R"({"level": "DownloadAtUse"})");
-    WriteFile("content/bundles/Extra/Note.txt", "from the server");
-    Publish();
+TEST_F(HotUpdate, TheBundleThatOnlyTheServerHasIsFetchedWhenTheNewsFirstShowIt) {
+    EXPECT_FALSE(exists(options.packageFolder / "GameRes/NewsLater.ab"));
+    const auto isPictureShown = [this] {
+        const char* chunk = R"(
+            local pager = SceneObject.Find("Pager")
+            for _, page in ipairs(pager and pager.node:Children() or {}) do
+                local picture = LuaUtils.GetComponent(page, "Picture", "TextureWidget")
+                if picture.mainTexture and picture.mainTexture.name == "NewsPass" then
+                    return true
+                end
+            end
+            return false)";
+        return ArgAt(RunLua(chunk), 0).AsBool();
+    };
     for (int run = 0; run < 2; ++run, Restart()) {
-        Start();
-        EXPECT_EQ(http.CountRequests("Extra"), run);
-        // The first load of such a bundle only stores it.
-        LoadManager::Instance().Load("Extra", [] { LoadManager::Instance().Load("Extra"); });
-        ASSERT_TRUE(RunUntil([] { return ResourceManager::Instance().HasResource("Extra"); }));
-        EXPECT_EQ(http.CountRequests("Extra"), 1);
+        LogIn();
+        EXPECT_EQ(http.CountRequests("NewsLater"), run);
+        RunLua("require('views.View').Open('NewsView')");
+        ASSERT_TRUE(RunUntil(isPictureShown));
+        EXPECT_EQ(http.CountRequests("NewsLater"), 1);
+        EXPECT_THAT(StoredBundles(), testing::Contains(HasSubstr("NewsLater_")));
     }
 }
 

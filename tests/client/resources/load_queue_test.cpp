@@ -83,6 +83,13 @@ TEST_F(LoadQueue, FetchedFileIsStoredOnlyWhenItIsTheCataloguesAndThenLoads) {
     EXPECT_FALSE(resources.HasResource("Far"));
     LoadNow({"Far"});
     EXPECT_EQ(resources.GetAsset<TextAsset>("Far", "A")->Text(), "a");
+
+    // The catalogue's own bytes, but no bundle: the next load could not open what was stored.
+    Publish("Junk", "not a zip file", LoadPathType::Web);
+    LoadNow({"Junk"});
+    EXPECT_EQ(CountLogged("加载失败，跳过GameRes/Junk.ab"), 1);
+    EXPECT_THAT(StoredFiles(), ElementsAre(testing::EndsWith(entry->ResPathWithMd5())));
+    TakeErrors();
 }
 
 TEST_F(LoadQueue, GroupDownloadResumesAfterAPause) {

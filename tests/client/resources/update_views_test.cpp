@@ -2,6 +2,8 @@
 #include "client/core/global.h"
 #include "client/core/message.h"
 #include "client/core/msg_cmd.h"
+#include "client/resources/catalogue/resource_manager.h"
+#include "client/resources/files/file_utils.h"
 #include "client/resources/language/language_manager.h"
 #include "client/resources/update/check_version_manager.h"
 #include "client/ui/manager/ui_manager.h"
@@ -134,6 +136,49 @@ TEST_F(UpdateDialogs, RollbackCheckOffersToReconnectAndThenWipesTheDownloads) {
     Click("SystemTipsView/Center/ReConnectCDN");
     ASSERT_TRUE(RunUntil([&] { return hasEnded; }));
     EXPECT_FALSE(Views().IsShow("SystemTipsView") || exists(download));
+}
+
+struct VersionCheck : ClientFixture {
+    VersionCheck() {
+        UseSampleBuiltins();
+        versions.version = "1.2.0";
+        FileUtils::WebPath() = "http://127.0.0.1:1/"; // Nothing listens there.
+    }
+
+    CheckVersionManager& versions = CheckVersionManager::Instance();
+    UIManager& views = UIManager::Instance();
+};
+
+TEST_F(VersionCheck, OnlyANewerMajorOrMinorNumberForcesAnAppUpdate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.10", "1.10.1"}, {"2.0.0", "2.0.1"}, {"1.2.9", nullptr}, {"1.2.0", nullptr},
+        {"1.1.9", nullptr}, {"0.12", nullptr},  {"1.x", nullptr},   {"", nullptr}};
+    for (const auto& [server, folder] : cases) {
+        EXPECT_EQ(versions.ForceUpdateVersion(server), folder != nullptr) << server;
+        EXPECT_EQ(views.IsShow("UpdateAnnouncementView"), folder != nullptr) << server;
+        if (folder) {
+            const std::string request = fmt::format("{}/UpdateAnnouncement.txt", folder);
+            EXPECT_TRUE(RunUntil([&] { return CountLogged(request) > 0; })) << server;
+        }
+        views.Hide("UpdateAnnouncementView");
+    }
+    TakeErrors();
+}
+
+TEST_F(VersionCheck, ADownloadAsLargeAsTheMemoryIsNotStarted) {
+    const ResourceEntry entry = AddText("Large", "");
+    entry->pathType = LoadPathType::WebDownload;
+    int& step = Global::Instance().loadStep;
+    step = 3;
+    for (const std::int64_t size : {ResourceManager::GetSysMemorySize(), std::int64_t{0}}) {
+        versions.updateList = {entry};
+        versions.totalSize = size;
+        versions.StartUpdate(true);
+        EXPECT_EQ(versions.updateList.empty(), size == 0) << size;
+        EXPECT_EQ(views.IsShow("SystemTipsView"), size != 0) << size;
+        EXPECT_EQ(step, size == 0 ? Global::loadStepUpdating : 3) << size;
+        views.Hide("SystemTipsView");
+    }
 }
 
 struct LoadingScreen : ClientFixture {

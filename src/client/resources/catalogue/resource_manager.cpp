@@ -126,14 +126,16 @@ Ref<Object> ResourceManager::GetAsset(std::string_view package, std::string_view
 }
 
 Ref<Atlas> ResourceManager::GetAtlas(const std::string& package, const std::string& id) {
-    const Ref<Atlas>& wanted = atlasDic[package + "_" + id];
+    const std::string key = package + "_" + id;
+    if (const auto found = atlasDic.find(key); found != atlasDic.end()) return found->second;
     const Ref<Bundle> bundle = GetBundle(package);
-    if (wanted || !bundle) return wanted;
+    if (!bundle) return nullptr;
     for (const Ref<SceneObject>& original : bundle->LoadAll<SceneObject>()) {
         const Ref<Atlas> atlas = original->GetComponent<Atlas>();
-        if (atlas) atlasDic[package + "_" + original->Name()] = atlas;
+        if (atlas) atlasDic.try_emplace(package + "_" + original->Name(), atlas);
     }
-    return wanted;
+    const auto found = atlasDic.find(key);
+    return found == atlasDic.end() ? nullptr : found->second;
 }
 
 Ref<Sprite> ResourceManager::GetSprite(std::string_view package, std::string_view name,

@@ -152,6 +152,14 @@ Routine Loader::FetchResource(ResourceEntry resource) {
     if (!resource->Matches(std::ssize(bytes), Md5Hex(bytes))) {
         co_return Fail(*resource, "the size or the MD5 is not the catalogue's");
     }
+    // The stored file is what the next load opens, so it must be a bundle that opens.
+    if (IsBundle(*resource)) {
+        BundleRequest request = BundleRequest::FromMemory(resource->id, bytes, call.url);
+        co_await WaitUntil([&request] { return request.IsDone(); });
+        const Ref<Bundle> bundle = request.Take();
+        if (!bundle) co_return NoBundle(*resource);
+        bundle->Unload(true);
+    }
     if (resource->isSave) Store(resource, bytes);
     state = LoadState::Success;
 }
@@ -170,15 +178,16 @@ Routine Loader::ReadResource(ResourceEntry resource) {
         BundleRequest request = BundleRequest::FromFile(resource->id, path);
         co_await WaitUntil([&request] { return request.IsDone(); });
         const Ref<Bundle> bundle = request.Take();
-        if (!bundle) {
-            GameUtils::Log("assetbundle is null,url=" + GetAssetUrl(*resource));
-            state = LoadState::Fail;
-            co_return;
-        }
+        if (!bundle) co_return NoBundle(*resource);
         TakeContent(*resource, *bundle);
         nowProgress = 1;
     }
     state = LoadState::Success;
+}
+
+void Loader::NoBundle(const ResourceConfig& resource) {
+    GameUtils::Log("assetbundle is null,url=" + GetAssetUrl(resource));
+    state = LoadState::Fail;
 }
 
 void Loader::Fail(const ResourceConfig& resource, std::string_view error) {

@@ -61,6 +61,7 @@ private:
     Routine FetchResource(ResourceEntry resource);
     Routine ReadResource(ResourceEntry resource);
     void Fail(const ResourceConfig& resource, std::string_view error);
+    void NoBundle(const ResourceConfig& resource);
 
     LoadState state = LoadState::Progress;
     std::string content;
