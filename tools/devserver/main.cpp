@@ -15,6 +15,9 @@ int main(int argc, char** argv) try {
     options.add_option("--http-port", settings.httpPort, "0 takes a free one")->check(portRange);
     CLI11_PARSE(options, argc, argv);
 
+    // A client that hangs up while it is being answered ends that answer, not the server.
+    std::signal(SIGPIPE, SIG_IGN);
+
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -8,7 +8,7 @@ namespace tarnwick {
 
 void BindNet(Binder& binder) {
     binder.Static("LuaProto")
-        .StaticField<&LuaProto::data>("data")
+        .StaticProperty<&LuaProto::Data, &LuaProto::SetData>("data")
         .StaticProperty<&LuaProto::Empty>("Empty")
         .Function("Send", [](std::uint16_t id) { LuaProto::Instance().Send(id, true); })
         .Function<&LuaProto::Send>("Send")

@@ -108,8 +108,12 @@ void Client::Dispatch(const std::vector<PacketBatch>& batches) {
             Handle(packet, handler, now);
         });
     }
-    if (!Global::Instance().isRelease)
+    Global& global = Global::Instance();
+    if (global.isRelease) {
+        global.luaMsgUseTime += Lap(now);
+    } else {
         GameUtils::LogWarning(fmt::format("handle msg use time:{}", Lap(start)));
+    }
 }
 
 void Client::Handle(FrameView packet, const ProtocolHandler* handler, double& now) try {

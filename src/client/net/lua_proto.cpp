@@ -9,13 +9,27 @@ void LuaProto::ResetLuaHandlerFun() {
     handlerFunc = LuaUtils::FindFunction("LuaReceiver", "Handler");
 }
 
+void LuaProto::SetData(std::optional<std::string> bytes) {
+    if (!bytes) return data.reset();
+    kept = std::move(*bytes);
+    data = kept;
+}
+
 void LuaProto::Send(std::uint16_t id, bool isWait) {
-    Client::Instance().Send({.id = id, .bytes = std::exchange(data, {}).value_or("")}, isWait);
+    Packet packet{.id = id, .bytes = std::string(data.value_or(""))};
+    data.reset();
+    Client::Instance().Send(std::move(packet), isWait);
 }
 
 void LuaProto::Handler(std::uint16_t id, std::string_view body) {
-    data.emplace(body);
-    handlerFunc.Call(int{id});
+    data = body;
+    try {
+        handlerFunc.Call(int{id});
+    } catch (const std::exception&) {
+        // A failed handler leaves the body set, and the packet that holds it is about to go.
+        if (data && data->data() == body.data()) SetData(std::string(*data));
+        throw;
+    }
     data.reset();
 }
 

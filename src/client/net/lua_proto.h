@@ -21,9 +21,14 @@ public:
     /// Calls the scripts' handler with `id`, while `data` holds `body`.
     void Handler(std::uint16_t id, std::string_view body);
 
-    std::optional<std::string> data;
+    /// The body being sent or handled. While a handler runs it is still the received packet's,
+    /// which spares a copy of every body.
+    std::optional<std::string_view> Data() const { return data; }
+    void SetData(std::optional<std::string> bytes);
 
 private:
+    std::optional<std::string_view> data;
+    std::string kept; ///< What `data` shows once a script has set it.
     LuaFunction handlerFunc;
 };
 

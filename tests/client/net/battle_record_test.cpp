@@ -5,8 +5,10 @@
 #include "client/net/session/connect_server_manager.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/scene_object.h"
+#include "protocol/battle_events.pb.h"
 #include "protocol/battle_record.pb.h"
 #include "support/client/sample_fixture.h"
+#include "transport/packet.h"
 
 namespace tarnwick {
 
@@ -69,6 +71,13 @@ TEST_F(BattleRecords, ANewRequestReplacesTheRunningOneAndMayComeFromACallback) {
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     EXPECT_THAT(answers, ElementsAre("3:31"));
     EXPECT_FALSE(exists(FileOf(1)));
+
+    // The service's battles of even ids are lost: the file of 2 holds 2's record.
+    const auto record = Packet::Deserialize<slg::protocol::BattleMsgDTO>(
+        Inflate(ReadWholeFile(FileOf(2)), 1 << 20));
+    const auto end = Packet::Deserialize<slg::protocol::BattleEndMsg>(
+        record.msgdetail().rbegin()->msgdetail(0).data());
+    EXPECT_FALSE(end.iswin());
 }
 
 TEST_F(BattleRecords, WhatDoesNotDecodeIsNotKept) {

@@ -75,6 +75,13 @@ TEST_F(Dispatch, AFailingHandlerCostsOnlyItsOwnPacket) {
                 ElementsAre("Client,Packet Error,seq:4 id:1003", HasSubstr("HeartBeatResponse"),
                             "Client,Packet Error,seq:5 id:666", HasSubstr("oh")));
     EXPECT_TRUE(Views().IsShow("TipView") || Views().IsShow("TipViewCenter"));
+
+    // The body stays set after a failure, also once its packet has gone.
+    game.Push({7, 666, "error('again')"});
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("again") > 0; }));
+    RunLua("collectgarbage() junk = {} for i = 1, 100 do junk[i] = ('x'):rep(i) end");
+    ExpectTrue({R"lua(LuaProto.data == "error('again')")lua"});
+    TakeErrors();
 }
 
 TEST_F(Dispatch, NoPacketOfAnOldConnectionReachesANewOne) {

@@ -26,7 +26,10 @@ struct DeveloperLogin : NetFixture, IMessage {
         Global::Instance().isUseOrix = false;
     }
 
-    void RecvMsg(int cmd, const Args& data) override { heard.emplace_back(cmd, data); }
+    void RecvMsg(int cmd, const Args& data) override {
+        heard.emplace_back(cmd, data);
+        wasDialogUp = Views().IsShow("SystemTipsView");
+    }
 
     void Choose(const std::string& button) {
         Views().Show("SelectLoginView", {[](const Args& answer) {
@@ -45,6 +48,7 @@ struct DeveloperLogin : NetFixture, IMessage {
 
     HttpServer& http = server.Http();
     std::vector<std::pair<int, Args>> heard;
+    bool wasDialogUp = false;
 };
 
 TEST_F(DeveloperLogin, AnAccountLogsInWithItsName) {
@@ -138,6 +142,7 @@ TEST_F(DeveloperLogin, ARefusalIsAnnouncedAndABadPortIsNotJoined) {
         SignUp::Instance().GetServerInfo(1);
         ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre(message));
+        EXPECT_TRUE(std::exchange(wasDialogUp, false)) << reply;
     }
 
     SignUpAnswers(R"({"code": "0000", "serverVersion": "1.0.0", "serverPort": "70000"})");

@@ -78,6 +78,13 @@ TEST_F(Reconnecting, ADropDuringTheLoginReconnectsAfterAPause) {
     EXPECT_THAT(TakeErrors(), ElementsAre("OnRead Socket Receive Error."));
 }
 
+TEST_F(Reconnecting, ADropAfterTheLoginReloads) {
+    LogIn();
+    game.DropConnections();
+    ExpectReload();
+    EXPECT_THAT(TakeErrors(), ElementsAre("OnRead Socket Receive Error."));
+}
+
 TEST_F(Reconnecting, AnUnansweredHeartBeatReloads) {
     game.Serve(1003, nullptr);
     LogIn();
