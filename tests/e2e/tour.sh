@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real programs end to end. The first run of a fresh install plays the cut scene, fetches
 # an update, logs in and reaches the castle; the second fetches nothing, walks every scene and every
-# screen of the menu, and quits. Neither may log an error.
+# screen of the menu, and quits. Neither may log an error. Then a data folder that is read-only, and
+# one that is full, are each reported in the log while the game goes on to the castle.
 #
 #     tour.sh BIN_DIR CONTENT_DIR SAMPLE_DIR
 set -euo pipefail
@@ -30,19 +31,41 @@ until grep -q Serving "$work/server"; do
     sleep 0.1
 done
 read -r _ http _ _ _ _ _ game <"$work/server"
-for file in GameConfig.txt Version.txt BuildSettings.json; do
-    sed -i "s|http://127.0.0.1:8780/|$http|g; s|\"9000\"|\"$game\"|g" "$work/package/$file"
+for file in {package,served/package}/{GameConfig.txt,Version.txt,BuildSettings.json}; do
+    sed -i "s|http://127.0.0.1:8780/|$http|g; s|\"9000\"|\"$game\"|g" "$work/$file"
 done
 
-play() {
-    local run=$1 log=$work/$1
+# client RUN PACKAGE DATA [LAUNCHER...] -- [OPTION...]
+client() {
+    local run=$1 package=$2 data=$3 launcher=()
+    shift 3
+    while [[ $1 != -- ]]; do launcher+=("$1") && shift; done
     shift
+    mkdir -p "$data"
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DBUS_SESSION_BUS_ADDRESS=disabled: \
-        "$bin/tarnwick" --package "$work/package" --data "$work/data" --headless "$@" 2>"$log" ||
-        fail "the client ended with status $? in the $run run"
-    if grep -E '^ *[0-9.]+ (error|exception):' "$log" | grep -v 'scene "CG"'; then
+        "${launcher[@]}" "$bin/tarnwick" --package "$package" --data "$data" --headless "$@" \
+        2>"$work/$run" || fail "the client ended with status $? in the $run run"
+}
+
+# On the package that players have, with one data folder for both runs.
+play() {
+    local run=$1
+    shift
+    client "$run" "$work/package" "$work/data" -- "$@"
+    if grep -E '^ *[0-9.]+ (error|exception):' "$work/$run" | grep -v 'scene "CG"'; then
         fail "the log of the $run run holds errors"
     fi
+}
+
+# On a package that is up to date, and a data folder of its own that is mounted with these options
+# and then filled with COMMAND, in a namespace that only the client sees.
+cramped() {
+    local run=$1 options=$2 fill=$3
+    shift 3
+    client "$run" "$work/served/package" "$work/$run-data" \
+        unshare --map-root-user --mount bash -c \
+        'mount -t tmpfs -o "$0" tmpfs "$1" && (cd "$1" && eval "$2") && exec "${@:3}"' \
+        "$options" "$work/$run-data" "$fill" -- "$@"
 }
 
 expect() {
@@ -62,3 +85,11 @@ for scene in Map MiniMap ServerList Battlemap AllianceWar MC_b_d; do expect seco
 grep -q "tour: screen .* false" "$work/second" && fail "a screen of the menu did not open"
 expect second "tour: done"
 grep -h "tour:" "$work/first" "$work/second"
+
+cramped read-only ro : --run-for 20
+expect read-only "Read-only file system"
+expect read-only "tour: castle reached"
+cramped full size=64k "cat /dev/zero >filler 2>/dev/null || true" --run-for 20
+expect full "No space left on device"
+expect full "tour: castle reached"
+echo "tour: a read-only and a full data folder were reported, and the castle reached"
