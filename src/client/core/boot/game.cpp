@@ -84,7 +84,7 @@ void Game::Declare(Fields& fields) {
 void Game::OnCreate() {
     try {
         SetUp();
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         Application::Instance().Abort(error.what());
     }
 }
