@@ -80,6 +80,7 @@ TEST_F(PbTest, MalformedInputSaysWhatIsWrong) {
         {"Unit.Decode('\\26\\9a')", "game.Unit: the 3 bytes are malformed"},
         {"Unit.Decode('')", "required fields are missing: id"},
         {"pb.load('\\255')", "descriptor is malformed"},
+        {"pb.load('')", "the descriptor: Missing field: FileDescriptorProto.name"},
     });
 }
 

@@ -23,7 +23,7 @@ using SchemaBox = std::unique_ptr<Schema>;
 struct FirstFault final : protobuf::DescriptorPool::ErrorCollector {
     void AddError(const std::string&, const std::string& element, const protobuf::Message*,
                   ErrorLocation, const std::string& message) override {
-        if (text.empty()) text = element + ": " + message;
+        if (text.empty()) text = element.empty() ? message : element + ": " + message;
     }
 
     std::string text;
@@ -103,7 +103,10 @@ int Load(lua_State* lua) {
     }
     FirstFault fault;
     const auto* file = SchemaOf(lua).pool.BuildFileCollectingErrors(description, &fault);
-    if (!file) throw Error("{}: {}", description.name(), fault.text);
+    if (!file) {
+        const std::string& name = description.name();
+        throw Error("{}: {}", name.empty() ? "the descriptor" : name, fault.text);
+    }
 
     lua_newtable(lua);
     for (int index = 0; index < file->enum_type_count(); ++index) {

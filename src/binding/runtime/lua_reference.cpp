@@ -9,13 +9,12 @@ struct LuaReference::Target {
     Target(lua_State* lua, int index)
         : state(LuaState::Of(lua)), type(lua_type(lua, index)), address(lua_topointer(lua, index)) {
         if (state.IsClosing()) throw Error("the script runtime is closing");
-        lua_pushvalue(lua, index);
-        key = luaL_ref(lua, LUA_REGISTRYINDEX);
+        key = state.Reference(lua, index);
         state.Retain();
     }
 
     ~Target() {
-        luaL_unref(state.lua, LUA_REGISTRYINDEX, key);
+        state.Unreference(key);
         state.Release();
     }
 
@@ -46,7 +45,7 @@ void LuaReference::Push(lua_State* lua) const {
     if (lua != target->state.lua && &LuaState::Of(lua) != &target->state) {
         throw Error("the {} belongs to another script runtime", LuaTypeName());
     }
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, target->key);
+    target->state.PushReferenced(lua, target->key);
 }
 
 bool LuaReference::operator==(const LuaReference& other) const {

@@ -26,7 +26,9 @@ LuaState::LuaState() : lua(luaL_newstate()) {
         lua_close(lua);
         throw Error("the script runtime did not open: {}", reason);
     }
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, handlerKey);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, referencesKey);
+    lua_rawgeti(lua, -1, handlerKey);
+    lua_insert(lua, 1);
 }
 
 LuaState::~LuaState() {
@@ -40,10 +42,14 @@ int LuaState::Open(lua_State* lua) {
     LuaState& state = *static_cast<LuaState*>(lua_touserdata(lua, 1));
     lua_rawseti(lua, LUA_REGISTRYINDEX, stateKey);
     luaL_openlibs(lua);
+    constexpr int expectedReferences = 256;
+    lua_createtable(lua, expectedReferences, 0);
+    state.referencesKey = luaL_ref(lua, LUA_REGISTRYINDEX);
     lua_pushcfunction(lua, RecordFailure);
-    state.handlerKey = luaL_ref(lua, LUA_REGISTRYINDEX);
+    state.handlerKey = state.Reference(lua, -1);
     lua_pushcfunction(lua, RunAction);
-    state.runnerKey = luaL_ref(lua, LUA_REGISTRYINDEX);
+    state.runnerKey = state.Reference(lua, -1);
+    lua_pop(lua, 2);
     state.boxes.Open(lua);
     return 0;
 }
@@ -53,6 +59,27 @@ LuaState& LuaState::Of(lua_State* lua) {
     void* state = lua_touserdata(lua, -1);
     lua_pop(lua, 1);
     return *static_cast<LuaState*>(state);
+}
+
+int LuaState::Reference(lua_State* caller, int index) {
+    lua_pushvalue(caller, index);
+    lua_rawgeti(caller, LUA_REGISTRYINDEX, referencesKey);
+    lua_insert(caller, -2);
+    const int key = luaL_ref(caller, -2);
+    lua_pop(caller, 1);
+    return key;
+}
+
+void LuaState::Unreference(int key) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, referencesKey);
+    luaL_unref(lua, -1, key);
+    lua_pop(lua, 1);
+}
+
+void LuaState::PushReferenced(lua_State* caller, int key) {
+    lua_rawgeti(caller, LUA_REGISTRYINDEX, referencesKey);
+    lua_rawgeti(caller, -1, key);
+    lua_remove(caller, -2);
 }
 
 void LuaState::Retire() {

@@ -36,8 +36,13 @@ public:
     /// Its own exceptions pass unchanged.
     void Protect(StackAction action);
 
-    /// Calls a function of the registry and drops its results.
+    /// Calls a referenced function and drops its results.
     void Call(int functionKey, std::initializer_list<double> numbers);
+
+    /// Keeps the value at `index` until `Unreference`, under the key that this returns.
+    int Reference(lua_State* caller, int index);
+    void Unreference(int key);
+    void PushReferenced(lua_State* caller, int key);
 
     /// Pushes the Lua error that stands for `exception`, with the script's place and `context` in
     /// front. An error on its way out of a nested script keeps its text and traceback.
@@ -72,6 +77,9 @@ private:
 
     int users = 1;
     int depth = 0;
+    /// Referenced values live in a table of their own rather than in the registry: with integer
+    /// keys alone it keeps them all in its array part, where looking one up is quickest.
+    int referencesKey = LUA_NOREF;
     int handlerKey = LUA_NOREF;
     int runnerKey = LUA_NOREF;
     bool isRetired = false;
@@ -83,19 +91,25 @@ private:
 };
 
 inline void LuaState::Call(int functionKey, std::initializer_list<double> numbers) {
-    // Outside all calls, the message handler is already at the bottom of the stack.
+    // Outside all calls, the message handler and the references are at the bottom of the stack.
+    constexpr int handlerSlot = 1;
+    constexpr int referencesSlot = 2;
     const bool isNested = depth > 0;
     if (isNested) {
         if (depth >= maxDepth) ThrowTooDeep();
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, handlerKey);
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, referencesKey);
+        lua_rawgeti(lua, -1, handlerKey);
+        lua_rawgeti(lua, -2, functionKey);
+        lua_remove(lua, -3);
+    } else {
+        lua_rawgeti(lua, referencesSlot, functionKey);
     }
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, functionKey);
     for (double number : numbers) lua_pushnumber(lua, number);
 
     const int count = static_cast<int>(numbers.size());
     Retain();
     ++depth;
-    const int status = lua_pcall(lua, count, 0, isNested ? -count - 2 : 1);
+    const int status = lua_pcall(lua, count, 0, isNested ? -count - 2 : handlerSlot);
     --depth;
     if (status != 0) ThrowFailure(isNested ? 2 : 1);
     if (isNested) lua_pop(lua, 1);

@@ -32,6 +32,7 @@ void BindGlobal(Binder& binder) {
     binder.Class<FSM>("FSM");
     binder.Class<Global>("Global")
         .Function<&Global::IsLowProfile>("IsLowProfile")
+        .Function<&Global::CheckLowDevice>("CheckLowDevice")
         .Function<&Global::ShowLog>("ShowLog")
         .Function<&Global::NeedScreenFixed>("NeedScreenFixed")
         .Function<&Global::IsShowFixedBarView>("IsShowFixedBarView")
@@ -39,6 +40,7 @@ void BindGlobal(Binder& binder) {
         .Function<&Global::GetViewHeightByName>("GetViewHeightByName")
         .Function<&Global::GetPixelOffestByName>("GetPixelOffestByName")
         .Function<&Global::ClearResCheckLuaFunc>("ClearResCheckLuaFunc")
+        .Function<&Global::GetAndClearNotificationTypeStrings>("GetAndClearNotificationTypeStrings")
         .StaticField<&Global::packageVersion>("packageVersion")
         .StaticField<&Global::font>("font")
         .StaticField<&Global::normalFont>("normalFont")

@@ -33,10 +33,13 @@ void LuaManager::Init() {
         Lua().Bind(BindEverything);
         DebugToolsUtils::LogStepTime(timingKey, "Bind");
     }
+    // Whatever stops the scripts, the start-up chain goes on without them.
     try {
         StartScripts();
     } catch (const Error& error) {
         Log::Write({error.what(), error.Trace(), LogType::Error});
+    } catch (const std::exception& exception) {
+        Log::Error(exception.what());
     }
 }
 

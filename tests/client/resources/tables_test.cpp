@@ -67,6 +67,8 @@ TEST_F(Tables, LanguageTextsAndTheirDebugMarks) {
     texts.DebugKey = true;
     EXPECT_EQ(texts.GetLanguage("bare", true), "[]");
     EXPECT_EQ(texts.GetLanguage("missing", true), "[FF0000]*missing*[-]");
+    texts.language = "English";
+    EXPECT_EQ(texts.GetSystemLanguage("Setting"), "Settings");
     texts.language = "Elvish";
     EXPECT_EQ(texts.GetSystemLanguage("Setting"), "设置");
     EXPECT_EQ(texts.GetCurLanguageCode(), "en");

@@ -38,6 +38,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
+#include "fmt/ranges.h"
 #include "transport/cryptography.h"
 #include "widgets/core/widget_settings.h"
 #include "widgets/text/label.h"
@@ -83,7 +84,7 @@ void Game::Declare(Fields& fields) {
 void Game::OnCreate() {
     try {
         SetUp();
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         Application::Instance().Abort(error.what());
     }
 }
@@ -203,6 +204,16 @@ void Game::OnResume() {
 void Game::OnQuit() {
     Client::Instance().Close();
     LoadManager::Instance().StopDownload();
+}
+
+Routine Game::NextFrameLogin(float time) {
+    co_await WaitSeconds(time);
+}
+
+std::string Game::CheckSdkDoubleLogin() const {
+    constexpr std::size_t suspiciousLogins = 3;
+    const std::vector<std::string>& lines = Global::Instance().sdkLoginReport;
+    return lines.size() < suspiciousLogins ? "" : fmt::format("{}", fmt::join(lines, "\r\n"));
 }
 
 void Game::RecvMsg(int cmd, const Args& data) {

@@ -3,6 +3,7 @@
 #include "base/signal.h"
 #include "client/core/boot/start_up_chain.h"
 #include "client/core/message.h"
+#include "engine/loop/routine.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
@@ -26,6 +27,24 @@ public:
     // These apply the notch offset on any screen.
     bool testLeftNotch = false;
     bool testRightNotch = false;
+
+    /// Only waits: the login flow pauses on it between two tries.
+    Routine NextFrameLogin(float time);
+
+    // Each step of a login that takes too long marks itself. Nothing reports them anywhere yet.
+    void ReportSdkOverTime() { isSdkOverTime = true; }
+    void ReportLoginOverTime() { isLoginOverTime = true; }
+    void ReportConnectOverTime() { isGameServerOverTime = true; }
+    void ReportEnterGameOverTime() { isEnterGameOverTime = true; }
+    void CheckTimeOver() {}
+
+    /// The SDK's login lines as one text, once it has logged in at least three times; else "".
+    std::string CheckSdkDoubleLogin() const;
+
+    bool isSdkOverTime = false;
+    bool isLoginOverTime = false;
+    bool isGameServerOverTime = false;
+    bool isEnterGameOverTime = false;
 
 private:
     void OnCreate() override;

@@ -221,7 +221,7 @@ std::function<void()> StartUpChain::Then(Step step) {
     return [this, step] {
         try {
             (this->*step)();
-        } catch (const Error& error) {
+        } catch (const std::exception& error) {
             Application::Instance().Abort(error.what());
         }
     };

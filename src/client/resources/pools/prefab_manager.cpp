@@ -1,5 +1,6 @@
 #include "client/resources/pools/prefab_manager.h"
 
+#include "client/core/geometry/materials.h"
 #include "client/core/msg_cmd.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/loading/load_manager.h"
@@ -60,6 +61,7 @@ void PrefabManager::Place(PrefabEntity& entity) {
     entity.gameObject = ResourceManager::Instance().GetResourceGO(entity.package, entity.prefab);
     if (!entity.gameObject) return;
 
+    GameUtils::ResetShader(*entity.gameObject);
     Node& node = entity.gameObject->GetNode();
     node.SetParent(entity.parent);
     node.SetLocalPosition(entity.position);
