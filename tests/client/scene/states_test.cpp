@@ -121,6 +121,22 @@ TEST_F(SceneStates, TheOldSceneEndsOnlyBehindTheClosedCurtain) {
     EXPECT_FALSE(IsShown("ChangeSceneView"));
 }
 
+TEST_F(SceneStates, EachSceneScriptIsDisposedWhenItsSceneIsLeft) {
+    LogIn();
+    RunLua(R"(
+        left = {}
+        for _, name in ipairs({"ExitCastleScene", "ExitMapScene", "ExitBattleNewScene"}) do
+            local exit = SceneManager[name]
+            SceneManager[name] = function(...) table.insert(left, name) return exit(...) end
+        end)");
+    const std::pair<const char*, const char*> walk[] = {
+        {"SceneMap", "Map"}, {"SceneCastle", "MC_b_d"}, {"SceneBattle", "Battlemap"}};
+    for (const auto& [button, scene] : walk) Press(button, scene);
+    Press("Back", "MC_b_d");
+    EXPECT_EQ(Eval("table.concat(left, ' ')"),
+              "ExitCastleScene ExitMapScene ExitCastleScene ExitBattleNewScene");
+}
+
 TEST_F(SceneStates, AScriptsErrorDoesNotKeepTheCurtainShut) {
     LogIn();
     RunLua("SceneManager.EnterBattleNewScene = function() error('no army') end");
