@@ -225,6 +225,46 @@ TEST_F(SceneStates, ATapOnTheMiniMapOpensTheWorldThere) {
     EXPECT_THAT(Controller().point, IsNear(Vector3(400, 0, -1700), 1));
 }
 
+/// Writes what the machine does to it into one shared line.
+struct Recorder : IFSMState {
+    static inline std::string calls;
+    static inline FSM* machine = nullptr;
+
+    void Enter(const Value&) override { calls += fmt::format("+{} ", machine->State()); }
+    void Execute(float) override {}
+    void Exit() override {
+        calls += fmt::format("-{}>{} ", machine->PrevState(), machine->State());
+    }
+};
+
+struct Other : Recorder {};
+
+TEST(SceneStateMachine, SwitchesOnceANumberAndReportsTheNewOneDuringTheExit) {
+    FSM states;
+    Recorder::machine = &states;
+    Recorder::calls.clear();
+    states.Add<Recorder>(1);
+    states.Add<Recorder>(2);
+    EXPECT_EQ(states.GetPrevState(), nullptr);
+
+    states.SetState(1);
+    EXPECT_EQ(states.GetPrevState(), nullptr) << "nothing is registered under 0";
+    states.SetState(1);
+    states.SetState(2);
+    EXPECT_EQ(states.PrevState(), 1);
+    states.SetState(9);
+    states.SetState(1);
+    EXPECT_EQ(Recorder::calls, "+1 -1>2 +2 -2>9 +1 ") << "9 has no state, so none is left";
+
+    Recorder::calls.clear();
+    states.Add<Other>(1);
+    states.SetState(2);
+    EXPECT_EQ(Recorder::calls, "-1>2 +2 ") << "the replaced state is still the current one";
+    states.Dispose();
+    states.SetState(1);
+    EXPECT_EQ(Recorder::calls, "-1>2 +2 ");
+}
+
 using DatabaseFacade = ClientFixture;
 
 TEST_F(DatabaseFacade, AnswersBeforeThereIsAnyScene) {
