@@ -217,6 +217,29 @@ TEST_F(SceneStates, TheMapFollowsTheHandAndKeepsOnlyTheCellsInView) {
                 testing::AllOf(testing::Gt(100), testing::Lt(700)));
 }
 
+TEST_F(SceneStates, TheMapHasALateStepInEveryFrameUntilItsSceneIsReplaced) {
+    LogIn();
+    Press("SceneMap", "Map");
+    RunLua(R"(
+        lateSteps, stepsAfterExit = 0, 0
+        local step, exit = SceneManager.MapSceneLateUpdate, SceneManager.ExitMapScene
+        SceneManager.MapSceneLateUpdate = function(script)
+            lateSteps = lateSteps + 1
+            if exited then stepsAfterExit = stepsAfterExit + 1 end
+            return step(script)
+        end
+        SceneManager.ExitMapScene = function() exited = true return exit() end)");
+    RunFrames(5);
+    EXPECT_EQ(Eval("lateSteps"), 5) << "also while the camera stands still";
+
+    Press("SceneCastle", "MC_b_d");
+    EXPECT_EQ(Eval("exited"), true);
+    EXPECT_GT(Eval("stepsAfterExit").AsDouble(), 0) << "the script outlives its disposal";
+    const Value steps = Eval("lateSteps");
+    RunFrames(3);
+    EXPECT_EQ(Eval("lateSteps"), steps);
+}
+
 TEST_F(SceneStates, ATapOnTheMiniMapOpensTheWorldThere) {
     LogIn();
     Press("SceneMiniMap", "MiniMap");
