@@ -121,6 +121,22 @@ TEST_F(SceneStates, TheOldSceneEndsOnlyBehindTheClosedCurtain) {
     EXPECT_FALSE(IsShown("ChangeSceneView"));
 }
 
+TEST_F(SceneStates, EachSceneScriptIsDisposedWhenItsSceneIsLeft) {
+    LogIn();
+    RunLua(R"(
+        left = {}
+        for _, name in ipairs({"ExitCastleScene", "ExitMapScene", "ExitBattleNewScene"}) do
+            local exit = SceneManager[name]
+            SceneManager[name] = function(...) table.insert(left, name) return exit(...) end
+        end)");
+    const std::pair<const char*, const char*> walk[] = {
+        {"SceneMap", "Map"}, {"SceneCastle", "MC_b_d"}, {"SceneBattle", "Battlemap"}};
+    for (const auto& [button, scene] : walk) Press(button, scene);
+    Press("Back", "MC_b_d");
+    EXPECT_EQ(Eval("table.concat(left, ' ')"),
+              "ExitCastleScene ExitMapScene ExitCastleScene ExitBattleNewScene");
+}
+
 TEST_F(SceneStates, AScriptsErrorDoesNotKeepTheCurtainShut) {
     LogIn();
     RunLua("SceneManager.EnterBattleNewScene = function() error('no army') end");
@@ -201,12 +217,75 @@ TEST_F(SceneStates, TheMapFollowsTheHandAndKeepsOnlyTheCellsInView) {
                 testing::AllOf(testing::Gt(100), testing::Lt(700)));
 }
 
+TEST_F(SceneStates, TheMapHasALateStepInEveryFrameUntilItsSceneIsReplaced) {
+    LogIn();
+    Press("SceneMap", "Map");
+    RunLua(R"(
+        lateSteps, stepsAfterExit = 0, 0
+        local step, exit = SceneManager.MapSceneLateUpdate, SceneManager.ExitMapScene
+        SceneManager.MapSceneLateUpdate = function(script)
+            lateSteps = lateSteps + 1
+            if exited then stepsAfterExit = stepsAfterExit + 1 end
+            return step(script)
+        end
+        SceneManager.ExitMapScene = function() exited = true return exit() end)");
+    RunFrames(5);
+    EXPECT_EQ(Eval("lateSteps"), 5) << "also while the camera stands still";
+
+    Press("SceneCastle", "MC_b_d");
+    EXPECT_EQ(Eval("exited"), true);
+    EXPECT_GT(Eval("stepsAfterExit").AsDouble(), 0) << "the script outlives its disposal";
+    const Value steps = Eval("lateSteps");
+    RunFrames(3);
+    EXPECT_EQ(Eval("lateSteps"), steps);
+}
+
 TEST_F(SceneStates, ATapOnTheMiniMapOpensTheWorldThere) {
     LogIn();
     Press("SceneMiniMap", "MiniMap");
     Tap(Vector3(400, -1700, 0) * 0.00333f);
     ASSERT_TRUE(AwaitScene("Map"));
     EXPECT_THAT(Controller().point, IsNear(Vector3(400, 0, -1700), 1));
+}
+
+/// Writes what the machine does to it into one shared line.
+struct Recorder : IFSMState {
+    static inline std::string calls;
+    static inline FSM* machine = nullptr;
+
+    void Enter(const Value&) override { calls += fmt::format("+{} ", machine->State()); }
+    void Execute(float) override {}
+    void Exit() override {
+        calls += fmt::format("-{}>{} ", machine->PrevState(), machine->State());
+    }
+};
+
+struct Other : Recorder {};
+
+TEST(SceneStateMachine, SwitchesOnceANumberAndReportsTheNewOneDuringTheExit) {
+    FSM states;
+    Recorder::machine = &states;
+    Recorder::calls.clear();
+    states.Add<Recorder>(1);
+    states.Add<Recorder>(2);
+    EXPECT_EQ(states.GetPrevState(), nullptr);
+
+    states.SetState(1);
+    EXPECT_EQ(states.GetPrevState(), nullptr) << "nothing is registered under 0";
+    states.SetState(1);
+    states.SetState(2);
+    EXPECT_EQ(states.PrevState(), 1);
+    states.SetState(9);
+    states.SetState(1);
+    EXPECT_EQ(Recorder::calls, "+1 -1>2 +2 -2>9 +1 ") << "9 has no state, so none is left";
+
+    Recorder::calls.clear();
+    states.Add<Other>(1);
+    states.SetState(2);
+    EXPECT_EQ(Recorder::calls, "-1>2 +2 ") << "the replaced state is still the current one";
+    states.Dispose();
+    states.SetState(1);
+    EXPECT_EQ(Recorder::calls, "-1>2 +2 ");
 }
 
 using DatabaseFacade = ClientFixture;

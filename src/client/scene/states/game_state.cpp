@@ -35,7 +35,7 @@ GameState::Ids GameState::GatherIds(std::string_view group, std::string_view scr
 }
 
 bool GameState::Load(const Ids& ids, const std::string& tag) {
-    ChangeSceneManager::Instance().isChange = true;
+    MarkChanging();
     return LoadManager::Instance().Load(ids, Then(&GameState::LoadComplete), tag);
 }
 

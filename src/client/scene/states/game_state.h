@@ -28,6 +28,9 @@ protected:
     /// Those of the group, once each, and then those that a function of "SceneManager" names.
     static Ids GatherIds(std::string_view group, std::string_view scriptFunction);
 
+    /// Before the scripts are asked what to load, since the session holds back while it is set.
+    static void MarkChanging() { ChangeSceneManager::Instance().isChange = true; }
+
     /// Marks the change as under way, and queues the ids. `LoadComplete` follows in a later frame.
     /// True when anything has to be loaded.
     bool Load(const Ids& ids, const std::string& tag);

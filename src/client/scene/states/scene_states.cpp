@@ -9,6 +9,7 @@
 #include "client/core/utils/log.h"
 #include "client/fx/sound/sound_manager.h"
 #include "client/net/session/connect_server_manager.h"
+#include "client/resources/catalogue/resource_manager.h"
 #include "client/scene/scripts/battle_new_scene.h"
 #include "client/scene/scripts/castle_scene.h"
 #include "client/scene/scripts/map_scene.h"
@@ -73,6 +74,7 @@ class CastleSceneState final : public GameState, IMessage {
 
     void Enter(const Value&) override {
         Message::Instance().Add(MsgCMD::UpgradeAge, *this);
+        MarkChanging();
         const Ids ids = GatherIds(group, "GatherCastleNeedRes");
         DebugToolsUtils::StartRecordCostTime(timingKey);
         if (!Load(ids, group)) return;
@@ -105,6 +107,12 @@ class CastleSceneState final : public GameState, IMessage {
         Enter({});
     }
 
+    /// Builds the castle again once the resources of the age `downloadAge` are on the device.
+    void DownloadComplete() {
+        if (ResourceManager::Instance().IsDownload(downloadAge)) Enter({});
+    }
+
+    std::string downloadAge;
     bool isUpgradeAge = false;
 };
 
@@ -146,6 +154,7 @@ class ServerListSceneState final : public GameState {
 
 class BattleNewSceneState final : public CurtainFirstState {
     void Enter(const Value&) override {
+        MarkChanging();
         LoadBehindCurtain(GatherIds("Battle", "GatherBattleNeedRes"), "Battle");
     }
 
