@@ -16,8 +16,11 @@ TEST_F(RuntimeTest, FunctionsAreFoundByDottedNameAndMissingOnesSkipped) {
     EXPECT_THAT(add.Apply({4, 5}), ElementsAre(9, "more"));
     EXPECT_THAT([&] { add.Invoke<bool>(1, 2); }, ThrowsWith("boolean expected, got number"));
 
+    EXPECT_THAT(runtime->Call("Game.Rules.Add", {4, 5}), testing::Optional(ElementsAre(9, "more")));
+
     for (const char* name : {"Game.Rules", "Game.Rules.Add.More", "Nothing.Here", ""}) {
         EXPECT_FALSE(runtime->Function(name)) << name;
+        EXPECT_FALSE(runtime->Call(name, {})) << name;
     }
     EXPECT_EQ(CountLogged("not defined"), 0);
     EXPECT_EQ(runtime->Function("Game.Quit", IfMissing::Log).Invoke<int>(), 0);

@@ -62,6 +62,12 @@ public:
         return globals.Function(name, ifMissing);
     }
 
+    /// See `LuaTable::Call`.
+    std::optional<Args> Call(std::string_view name, const Args& arguments,
+                             IfMissing ifMissing = IfMissing::Ignore) const {
+        return globals.Call(name, arguments, ifMissing);
+    }
+
     LuaTable NewTable();
 
     /// Runs a full collection.

@@ -3,7 +3,6 @@
 #include <lua.hpp>
 
 #include "base/log.h"
-#include "base/text.h"
 
 namespace tarnwick {
 
@@ -21,20 +20,49 @@ void LuaTable::Set(const Value& key, const Value& value) const {
     });
 }
 
+namespace {
+
+/// Pushes what a dotted name leads to from the table on top of the stack. False when a part of the
+/// way is not a table.
+bool PushPath(lua_State* lua, std::string_view name) {
+    for (std::size_t begin = 0;;) {
+        if (!lua_istable(lua, -1)) return false;
+        const std::size_t end = std::min(name.find('.', begin), name.size());
+        Stack::PushString(lua, name.substr(begin, end - begin));
+        lua_gettable(lua, -2);
+        if (end == name.size()) return true;
+        begin = end + 1;
+    }
+}
+
+void LogMissing(std::string_view name, IfMissing ifMissing) {
+    if (ifMissing == IfMissing::Log) Log::Warning("The script function {} is not defined", name);
+}
+
+} // namespace
+
 LuaFunction LuaTable::Function(std::string_view name, IfMissing ifMissing) const {
     LuaFunction function;
     WithValue([&](lua_State* lua) {
-        for (std::string_view key : Split(name, '.')) {
-            if (!lua_istable(lua, -1)) return;
-            Stack::PushString(lua, key);
-            lua_gettable(lua, -2);
-        }
-        if (lua_isfunction(lua, -1)) function = LuaFunction({lua, -1});
+        if (PushPath(lua, name) && lua_isfunction(lua, -1)) function = LuaFunction({lua, -1});
     });
-    if (!function && ifMissing == IfMissing::Log) {
-        Log::Warning("The script function {} is not defined", name);
-    }
+    if (!function) LogMissing(name, ifMissing);
     return function;
+}
+
+std::optional<Args> LuaTable::Call(std::string_view name, const Args& arguments,
+                                   IfMissing ifMissing) const {
+    std::optional<Args> results;
+    WithValue([&](lua_State* lua) {
+        if (!PushPath(lua, name) || !lua_isfunction(lua, -1)) return;
+        lua_replace(lua, 1);
+        lua_settop(lua, 1);
+        Stack::PushAll(lua, arguments);
+        Stack::CallFirst(lua, LUA_MULTRET);
+        results = Stack::ReadAll(lua);
+    });
+    if (!results) LogMissing(name, ifMissing);
+    return results;
 }
 
 void LuaTable::WithField(const Value& key, StackAction read) const {

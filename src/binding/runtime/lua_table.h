@@ -37,6 +37,11 @@ public:
     /// Follows a dotted name such as "LuaMain.Update". Empty unless a function is there.
     LuaFunction Function(std::string_view name, IfMissing ifMissing = IfMissing::Ignore) const;
 
+    /// Looks the function up as `Function` does and calls it, keeping no reference to it: for what
+    /// is called by name often, such as the bus's every message. Nothing when it is not there.
+    std::optional<Args> Call(std::string_view name, const Args& arguments,
+                             IfMissing ifMissing = IfMissing::Ignore) const;
+
 private:
     void WithField(const Value& key, StackAction read) const;
 };

@@ -1,5 +1,6 @@
 #include "client/core/message.h"
 
+#include "base/scope_exit.h"
 #include "client/scripting/script_calls.h"
 
 namespace tarnwick {
@@ -25,8 +26,12 @@ void Message::ExecMsg(int cmd, const Args& data) {
         listeners->second.ForEach([&](IMessage& listener) { listener.RecvMsg(cmd, data); });
     }
 
-    Args forwarded;
-    forwarded.reserve(data.size() + 1);
+    if (depth == forwards.size()) forwards.emplace_back();
+    Args& forwarded = forwards[depth++];
+    const ScopeExit done = [&] {
+        forwarded.clear();
+        --depth;
+    };
     forwarded.emplace_back(cmd);
     forwarded.insert(forwarded.end(), data.begin(), data.end());
     LuaUtils::CallFunctionNoNeedReturnValue("SceneManager", "TransmitGlobalMessage", forwarded);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "base/roster.h"
@@ -39,6 +40,11 @@ public:
 
 private:
     std::map<int, Roster<IMessage>> msgDic;
+
+    /// What goes to the scripts: the id, then the arguments. Kept from one message to the next,
+    /// since some come every frame, and one for each depth, since a listener may send in its turn.
+    std::deque<Args> forwards;
+    std::size_t depth = 0;
 };
 
 } // namespace tarnwick

@@ -14,22 +14,28 @@ struct FrameFunctions : Single<FrameFunctions> {
 
 } // namespace
 
+/// "Module.Function", in a buffer on the stack.
+struct FullName {
+    FullName(std::string_view name, std::string_view func) {
+        fmt::format_to(fmt::appender(text), "{}.{}", name, func);
+    }
+
+    operator std::string_view() const { return {text.data(), text.size()}; }
+
+    fmt::memory_buffer text;
+};
+
 LuaFunction FindFunction(std::string_view name, std::string_view func) {
-    fmt::memory_buffer fullName;
-    fmt::format_to(fmt::appender(fullName), "{}.{}", name, func);
-    return LuaManager::Instance().Lua().Function({fullName.data(), fullName.size()},
-                                                 IfMissing::Log);
+    return LuaManager::Instance().Lua().Function(FullName(name, func), IfMissing::Log);
 }
 
 std::optional<Args> CallFunction(std::string_view name, std::string_view func, const Args& data) {
     if (!LuaManager::Instance().IsLuaSystemOpen()) return std::nullopt;
-    const LuaFunction function = FindFunction(name, func);
-    if (!function) return std::nullopt;
-    return function.Apply(data);
+    return LuaManager::Instance().Lua().Call(FullName(name, func), data, IfMissing::Log);
 }
 
 void CallFunctionNoNeedReturnValue(std::string_view name, std::string_view func, const Args& data) {
-    if (const LuaFunction function = FindFunction(name, func)) function.Apply(data);
+    LuaManager::Instance().Lua().Call(FullName(name, func), data, IfMissing::Log);
 }
 
 void Init() {
