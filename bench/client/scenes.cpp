@@ -86,18 +86,8 @@ void TimeParade(benchmark::State& state) {
     }
 }
 
-/// The software rasteriser's threads keep as much memory as the busiest moment of the machine has
-/// asked of them, which would hide what the client itself holds. Drawing on the calling thread
-/// leaves only the client's. The driver reads the setting when the display opens.
-struct OneDrawingThread {
-    OneDrawingThread() { setenv(variable, "0", 1); }
-    ~OneDrawingThread() { unsetenv(variable); }
-
-    static constexpr const char* variable = "LP_NUM_THREADS";
-};
-
 /// Goes out from the castle and back, to each of the other scenes in turn.
-struct Tour : OneDrawingThread, Bench::Rig<SampleFixture> {
+struct Tour : Bench::OneDrawingThread, Bench::Rig<SampleFixture> {
     Tour() { LogIn(); }
 
     void Change(int count) {

@@ -42,7 +42,7 @@ Holdings Count() {
 
 /// The sample played hard: scene changes through the scripts, dropped connections and hot-fix
 /// reloads, each back to the castle.
-struct Soak : Bench::Rig<SampleFixture> {
+struct Soak : Bench::OneDrawingThread, Bench::Rig<SampleFixture> {
     Soak() {
         LogIn();
         // As after a developer's login, where a hot fix may be taken without a restart.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,17 @@ struct Entry {
 
 /// Whether the run only shows that the benchmarks work, so that a large scene may be made small.
 bool IsBrief();
+
+/// For figures of memory. The software rasteriser's threads keep as much memory as the busiest
+/// moment of the machine has asked of them, which would hide what the client itself holds; drawing
+/// on the calling thread leaves only the client's. The driver reads the setting when the display
+/// opens, so derive from this before the fixture.
+struct OneDrawingThread {
+    OneDrawingThread() { setenv(variable, "0", 1); }
+    ~OneDrawingThread() { unsetenv(variable); }
+
+    static constexpr const char* variable = "LP_NUM_THREADS";
+};
 
 /// Lends a fixture of the tests to a benchmark: derive from `Rig<EngineFixture>`, and the engine
 /// runs while the object lives. A failed expectation fails the run.

@@ -6,8 +6,8 @@
 
 namespace tarnwick {
 
-double Bench::Mebibytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
+double Bench::Mebibytes(std::string_view field, pid_t process) {
+    std::ifstream status(process ? fmt::format("/proc/{}/status", process) : "/proc/self/status");
     for (std::string word; status >> word;) {
         if (double kibibytes = 0; word == fmt::format("{}:", field) && status >> kibibytes)
             return kibibytes / 1024;

@@ -76,6 +76,12 @@ public:
     void StopDownload();
     bool Downloading() const { return downloadCallBack != nullptr; }
 
+    /// Whether the next update has something to do: a load to start or check, or a callback.
+    bool HasWork() const {
+        return !isPause &&
+               (checkFunction || !loadResList.empty() || loadCallBack || downloadCallBack);
+    }
+
     /// Notes that a hot fix has changed this file.
     void AddReloadHotFile(const std::string& fileName);
 

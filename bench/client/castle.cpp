@@ -1,0 +1,146 @@
+#include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/scope_exit.h"
+#include "client/resources/loading/load_manager.h"
+#include "engine/loop/frame_loop.h"
+#include "engine/scene/scene_loader.h"
+#include "harness/bench.h"
+#include "harness/process.h"
+#include "support/base/allocations.h"
+#include "support/base/build_paths.h"
+#include "support/client/sample_fixture.h"
+
+extern char** environ;
+
+namespace tarnwick {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+constexpr int framesMeasured = 120;
+
+/// The sample's castle on a screen of a phone's size, once its first frames have settled.
+struct IdleCastle : Bench::Rig<SampleFixture> {
+    IdleCastle() : Rig(EngineOptions{.width = 1280, .height = 720}) {
+        LogIn();
+        RunFrames(60);
+    }
+
+    using EngineFixture::RunFrames;
+};
+
+double AllocationsInAFrame() {
+    IdleCastle castle;
+    return CountAllocations([&] { castle.RunFrames(framesMeasured); }) /
+           static_cast<double>(framesMeasured);
+}
+
+/// Input, updates, scripts, animation and geometry: all of the frame before the cameras draw. The
+/// drawing itself is mostly the software GL driver's here.
+double MillisecondsBeforeDrawing() {
+    IdleCastle castle;
+    Steady::time_point start;
+    Steady::duration spent{};
+    const Subscription mark =
+        FrameLoop::Instance().On(FramePhase::Geometry, [&] { spent += Steady::now() - start; });
+    for (int frame = 0; frame < framesMeasured; ++frame) {
+        start = Steady::now();
+        castle.RunFrames(1);
+    }
+    return std::chrono::duration<double, std::milli>(spent).count() / framesMeasured;
+}
+
+/// A second start, on what the first stored, against the frames in which the load queue had work.
+double FramesToTheCastleOverTheQueuesFrames() {
+    struct WarmStart : Bench::Rig<SampleFixture> {
+        double Ratio() {
+            LogIn();
+            Restart();
+            Boot();
+            int frames = 0, queueFrames = 0;
+            EXPECT_TRUE(RunUntil([&] {
+                ++frames;
+                queueFrames += LoadManager::Instance().HasWork();
+                return SceneLoader::Instance().CurrentName() == "MC_b_d";
+            }));
+            return static_cast<double>(frames) / queueFrames;
+        }
+    };
+    return WarmStart().Ratio();
+}
+
+/// What the real program holds in the idle castle, and a bare window with a context: both are
+/// started afresh, so that nothing of this process counts.
+struct Resident : Bench::Rig<SampleFixture> {
+    double Castle() {
+        const std::filesystem::path log = folder / "client.log";
+        const pid_t client = Spawn(
+            {BuildPaths::Program("tarnwick").string(), "--package", options.packageFolder.string(),
+             "--data", (folder / "player").string(), "--headless"},
+            log);
+        const ScopeExit stop = [client] {
+            kill(client, SIGTERM);
+            waitpid(client, nullptr, 0);
+        };
+        // The castle is in place a moment after the scripts have logged in.
+        for (const auto end = Steady::now() + 60s;
+             ReadWholeFile(log).find("Logged in as") == std::string::npos;) {
+            if (Steady::now() > end) throw Error("the client did not log in: {}", log.string());
+            std::this_thread::sleep_for(50ms);
+        }
+        std::this_thread::sleep_for(3s);
+        return Bench::Mebibytes("VmRSS", client);
+    }
+
+    double BareWindow() {
+        const std::filesystem::path result = folder / "bare";
+        const pid_t bare = Spawn({"/proc/self/exe", "--bare-window", result.string()}, {});
+        waitpid(bare, nullptr, 0);
+        return std::stod(ReadWholeFile(result));
+    }
+
+    static pid_t Spawn(const std::vector<std::string>& arguments,
+                       const std::filesystem::path& log) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!log.empty())
+            posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT, 0644);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        const int failure = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failure) throw Error("cannot start {}: {}", arguments[0], std::strerror(failure));
+        return child;
+    }
+};
+
+double ResidentAboveABareWindow() {
+    Resident resident;
+    return resident.Castle() - resident.BareWindow();
+}
+
+const Bench::Entry allocations =
+    Bench::Figure{"castle/idle allocations in a frame", AllocationsInAFrame, "allocations", 0};
+const Bench::Entry beforeDrawing =
+    Bench::Figure{"castle/idle frame before drawing", MillisecondsBeforeDrawing, "ms", 1};
+const Bench::Entry warmStart = Bench::Figure{"castle/warm start, frames over the queue's",
+                                             FramesToTheCastleOverTheQueuesFrames, "x", 1.25};
+const Bench::Entry resident = Bench::Figure{"castle/resident memory above a bare window",
+                                            ResidentAboveABareWindow, "MiB", 80, false};
+
+} // namespace
+
+} // namespace tarnwick

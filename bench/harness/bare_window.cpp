@@ -1,0 +1,32 @@
+#include <fstream>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "base/error.h"
+#include "harness/process.h"
+
+namespace tarnwick {
+
+void Bench::MeasureBareWindow(const std::string& resultFile) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("no window: {}", SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) throw Error("no context: {}", SDL_GetError());
+    for (int frame = 0; frame < 10; ++frame) {
+        glClearColor(0.2f, 0.4f, 0.6f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+    }
+    glFinish();
+    std::ofstream(resultFile) << Mebibytes("VmRSS");
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+} // namespace tarnwick
