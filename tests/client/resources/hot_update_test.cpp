@@ -1,3 +1,5 @@
+#include <sys/wait.h>
+
 #include "base/clock.h"
 #include "base/files.h"
 #include "client/core/global.h"
@@ -36,6 +38,20 @@ protected:
     }
 
     bool IsUpdated() { return Eval("isUpdated == true").AsBool(); }
+
+    /// Runs the program until its download of the changed bundle has begun, which then stalls, and
+    /// sends it the signal. Gives the status of the program's end.
+    int InterruptProgramInMidDownload(const char* signal) {
+        http.AddFault({HttpFault::Kind::Stall, "GameLua"});
+        const std::string script = fmt::format(
+            "cd '{}'; '{}' --headless --package package --data data --size 64x64 --run-for 60 "
+            "2>log &\n"
+            "until ls data/GameRes/*.part >/dev/null 2>&1; do kill -0 $! || exit 1; sleep 0.01; "
+            "done; kill -{} $!; wait $!",
+            folder.string(), BuildPaths::Program("tarnwick").string(), signal);
+        const int status = std::system(script.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     std::vector<std::string> StoredBundles() const {
         const fs::path bundles = options.dataFolder / "GameRes";
@@ -109,18 +125,17 @@ TEST_F(HotUpdate, AServerThatIsDownOrUntrustedIsDoneWithout) {
 }
 
 TEST_F(HotUpdate, AClientKilledInMidDownloadEndsWithTheRightFile) {
-    http.AddFault({HttpFault::Kind::Stall, "GameLua"});
-    const std::string script = fmt::format(
-        "cd '{}'; '{}' --headless --package package --data data --size 64x64 --run-for 60 2>log &\n"
-        "until ls data/GameRes/*.part >/dev/null 2>&1; do kill -0 $! || exit 1; sleep 0.01; done; "
-        "kill -KILL $!; wait",
-        folder.string(), BuildPaths::Program("tarnwick").string());
-    ASSERT_EQ(std::system(script.c_str()), 0) << ReadWholeFile(folder / "log");
-
+    EXPECT_EQ(InterruptProgramInMidDownload("KILL"), 128 + SIGKILL)
+        << ReadWholeFile(folder / "log");
     http.ClearFaults();
     Start();
     EXPECT_TRUE(IsUpdated());
     EXPECT_THAT(StoredBundles(), ElementsAre(testing::EndsWith(".ab")));
+}
+
+TEST_F(HotUpdate, AClientThatQuitsInMidDownloadEndsAtOnceAndInGoodOrder) {
+    EXPECT_EQ(InterruptProgramInMidDownload("TERM"), 0) << ReadWholeFile(folder / "log");
+    EXPECT_THAT(ReadWholeFile(folder / "log"), testing::Not(HasSubstr("exception")));
 }
 
 TEST_F(HotUpdate, TheBundleThatOnlyTheServerHasIsFetchedWhenTheNewsFirstShowIt) {
