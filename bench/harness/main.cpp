@@ -84,7 +84,7 @@ Row Measure(const Figure& figure) {
 
 void Print(std::string_view name, const Row& row) {
     const char* verdict = !row.isMet ? "" : *row.isMet ? "met" : "MISSED";
-    fmt::print("{:<40}{:>12}{:>12}{:>14}{:>14}  {}\n", name, row.subject, row.baseline, row.result,
+    fmt::print("{:<50}{:>12}{:>12}{:>14}{:>14}  {}\n", name, row.subject, row.baseline, row.result,
                row.target, verdict);
     std::fflush(stdout);
 }
