@@ -135,7 +135,7 @@ double ResidentAboveABareWindow() {
 const Bench::Entry allocations =
     Bench::Figure{"castle/idle allocations in a frame", AllocationsInAFrame, "allocations", 0};
 const Bench::Entry beforeDrawing =
-    Bench::Figure{"castle/idle frame before drawing", MillisecondsBeforeDrawing, "ms", 1};
+    Bench::Figure{"castle/idle frame before drawing", MillisecondsBeforeDrawing, "ms", 1, false};
 const Bench::Entry warmStart = Bench::Figure{"castle/warm start, frames over the queue's",
                                              FramesToTheCastleOverTheQueuesFrames, "x", 1.25};
 const Bench::Entry resident = Bench::Figure{"castle/resident memory above a bare window",

@@ -30,8 +30,8 @@ struct Figure {
     std::function<double()> measure;
     std::string unit;
     std::optional<double> limit;
-    bool isJudgedWhenBrief =
-        true; ///< False where a brief run is too short for the figure to settle.
+    /// False for a time, which the sanitizers stretch, or where a brief run is too short to settle.
+    bool isJudgedWhenBrief = true;
 };
 
 using Measurement = std::variant<Comparison, Figure>;
