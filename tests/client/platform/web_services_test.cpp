@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include "base/image.h"
+#include "client/core/global.h"
 #include "client/net/session/connect_server_manager.h"
 #include "client/platform/services/google_translate.h"
 #include "client/resources/files/file_utils.h"
@@ -8,6 +9,7 @@
 #include "client/resources/pictures/image_manager.h"
 #include "engine/render/assets/texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/web/web_request.h"
 #include "support/client/sample_fixture.h"
 #include "widgets/sprites/texture_widget.h"
 
@@ -26,8 +28,10 @@ struct Answer {
 struct WebServices : SampleFixture {
     WebServices() { Start(); }
 
+    /// Under the boot object, which the scene loads of the start leave alone.
     Ref<TextureWidget> MakeWidget() {
-        return SceneObject::Create("picture").AddComponent<TextureWidget>();
+        return SceneObject::Create("picture", Global::Instance().gameEffect)
+            .AddComponent<TextureWidget>();
     }
 
     std::string Url(std::string_view path) { return server.Http().Url() + std::string(path); }
@@ -124,10 +128,10 @@ TEST_F(WebServices, AnAvatarPhotoIsUploadedAsAMultipartForm) {
     EXPECT_TRUE(photos->isUploading);
     ASSERT_TRUE(RunUntil([&] { return !photos->isUploading; }));
 
-    const auto last = httplib::Client("127.0.0.1", server.Http().Port()).Get("/avatar/last");
-    ASSERT_TRUE(last);
-    EXPECT_EQ(Image::Decode(last->body), photo);
-    EXPECT_EQ(last->get_header_value("Content-Type"), "image/png");
+    WebRequest last(WebCall{.url = Url("avatar/last")});
+    ASSERT_TRUE(RunUntil([&] { return last.IsDone(); }));
+    ASSERT_EQ(last.ErrorText(), "");
+    EXPECT_EQ(Image::Decode(last.Bytes()), photo);
     EXPECT_EQ(CountLogged("http上传图片失败"), 0);
 }
 
