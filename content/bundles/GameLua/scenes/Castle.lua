@@ -24,6 +24,7 @@ function Castle:Init(script)
     self.selection = script.sceneLand:FindChild("Selection")
 
     self.buildings = {}
+    Castle.treasury = nil
     for _, slot in ipairs(script.scenePos:GetComponentsInTree("CastleBuildingPosData")) do
         self:Build(slot)
     end
@@ -44,6 +45,8 @@ function Castle:Build(slot)
         node = object.node,
         top = Vector3(bounds.center.x, bounds.max.y, bounds.center.z),
     }
+    -- Collected gold rises from the first building.
+    Castle.treasury = Castle.treasury or object.node
 end
 
 function Castle:Tap(_, ray)

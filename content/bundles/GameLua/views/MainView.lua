@@ -1,6 +1,7 @@
 -- What lies over every scene: the player's resources, and the way to everything else.
 
 local Bus = require("core.Bus")
+local Castle = require("scenes.Castle")
 local MainMenu = require("views.MainMenu")
 local Player = require("net.Player")
 local View = require("views.View")
@@ -45,8 +46,16 @@ function view:OnShow()
     self:ShowPlayer()
 end
 
+--- A full store's worth of gold sends fifteen coins to the counter.
+local GOLD_PER_STORE = 100
+
 function view:OnGoldCollected(gained)
     UIHelper.TipTop(LuaUtils.Format("GoldCollected", { gained }), false)
+    if Castle.treasury then
+        local harvest = ResourceHarvestManager.Instance
+        harvest:AddTarget("gold", self:Find("Resources/gold/Icon"))
+        harvest:Play("gold", Castle.treasury, gained, GOLD_PER_STORE, false, false)
+    end
     self:ShowPlayer()
 end
 
