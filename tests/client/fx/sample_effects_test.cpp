@@ -1,9 +1,14 @@
 #include "base/files.h"
 #include "base/image.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/assets/material.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene_object.h"
 #include "support/client/sample_fixture.h"
 #include "support/client/shown_views.h"
+#include "widgets/core/widget.h"
 #include "widgets/sprites/sprite_widget.h"
 
 namespace tarnwick {
@@ -33,6 +38,24 @@ TEST_F(SampleEffects, CollectedGoldFliesFromTheBuildingToItsCounter) {
     Capture("collect");
     RunFor(3);
     EXPECT_EQ(ResourceHarvestManager::Instance().IconCount(), 0u);
+}
+
+TEST_F(SampleEffects, SparksDrawOverTheirButtonAndUnderItsCaption) {
+    LogIn();
+    RunFor(1);
+    Capture("sparkle");
+    const Ref<ParticleSystem> sparks =
+        ViewObject("MainView/Screens/MenuWheels").GetComponentInTree<ParticleSystem>();
+    ASSERT_TRUE(sparks);
+    EXPECT_GT(sparks->Particles().size(), 10u);
+    const int sparkQueue =
+        sparks->Owner().GetComponent<ParticleRenderer>()->SharedMaterial()->RenderQueue();
+    const auto QueueOf = [](std::string_view path) {
+        return ViewObject(path).GetComponent<Widget>()->RenderQueue().value_or(0);
+    };
+    // In the icon's queue, after it; the caption's comes next.
+    EXPECT_EQ(sparkQueue, QueueOf("MainView/Screens/MenuWheels/Icon"));
+    EXPECT_GT(QueueOf("MainView/Screens/MenuWheels/Label"), sparkQueue);
 }
 
 } // namespace

@@ -44,6 +44,17 @@ end
 
 function view:OnShow()
     self:ShowPlayer()
+    self:Sparkle()
+end
+
+--- Sparks around the prize button: over its plate and icon, under its caption.
+function view:Sparkle()
+    if self.sparkle then
+        return
+    end
+    local button = self:Find("Screens/MenuWheels")
+    self.sparkle = LuaUtils.AddParticle("Effects", "Sparkle", -1, button.node, false, true)
+    self.sparkle:SetFollowWidget(button:FindChild("Icon"), 0)
 end
 
 --- A full store's worth of gold sends fifteen coins to the counter.
