@@ -8,7 +8,9 @@
 #include "engine/scene/scene_object.h"
 #include "support/client/sample_fixture.h"
 #include "support/client/shown_views.h"
+#include "engine/render/assets/texture.h"
 #include "widgets/core/widget.h"
+#include "widgets/sprites/texture_widget.h"
 #include "widgets/sprites/sprite_widget.h"
 
 namespace tarnwick {
@@ -56,6 +58,24 @@ TEST_F(SampleEffects, SparksDrawOverTheirButtonAndUnderItsCaption) {
     // In the icon's queue, after it; the caption's comes next.
     EXPECT_EQ(sparkQueue, QueueOf("MainView/Screens/MenuWheels/Icon"));
     EXPECT_GT(QueueOf("MainView/Screens/MenuWheels/Label"), sparkQueue);
+}
+
+TEST_F(SampleEffects, SettingsOpenOverABlurredPictureOfTheCastle) {
+    LogIn();
+    ClickInView("MainView/Screens/MenuSettings");
+    RunFor(0.5);
+    Capture("blur");
+    const Ref<Texture> blurred =
+        ViewObject("SettingsView/Blur").GetComponent<TextureWidget>()->MainTexture();
+    ASSERT_TRUE(blurred);
+    // Neighbouring pixels of a blurred picture hardly differ.
+    const Image pixels = blurred->ReadPixels();
+    int steepest = 0;
+    for (int x = 1; x < pixels.width; ++x) {
+        const int y = pixels.height / 2;
+        steepest = std::max(steepest, std::abs(pixels.At(x, y).g - pixels.At(x - 1, y).g));
+    }
+    EXPECT_LT(steepest, 40);
 }
 
 } // namespace
