@@ -6,6 +6,7 @@ require("net.LuaSender")
 require("net.LuaReceiver")
 require("core.MissionDatabase")
 require("views.BackKey")
+require("core.Reminders")
 
 local Language = require("core.Language")
 Language.Choose(Language.Chosen())

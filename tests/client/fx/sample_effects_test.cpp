@@ -1,17 +1,18 @@
 #include "base/files.h"
 #include "base/image.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
+#include "engine/loop/application.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "support/client/sample_fixture.h"
 #include "support/client/shown_views.h"
-#include "engine/render/assets/texture.h"
 #include "widgets/core/widget.h"
-#include "widgets/sprites/texture_widget.h"
 #include "widgets/sprites/sprite_widget.h"
+#include "widgets/sprites/texture_widget.h"
 
 namespace tarnwick {
 
@@ -76,6 +77,17 @@ TEST_F(SampleEffects, SettingsOpenOverABlurredPictureOfTheCastle) {
         steepest = std::max(steepest, std::abs(pixels.At(x, y).g - pixels.At(x - 1, y).g));
     }
     EXPECT_LT(steepest, 40);
+}
+
+TEST_F(SampleEffects, APauseSchedulesTheTreasuryReminder) {
+    LogIn();
+    Application::Instance().SetPaused(true);
+    RunFrames(1);
+    EXPECT_EQ(CountLogged("添加本地推送 title = The treasury is full ,body = Steward, your gold is "
+                          "waiting to be collected. ,delay = 00:10:00"),
+              1);
+    Application::Instance().SetPaused(false);
+    RunFrames(1);
 }
 
 } // namespace
