@@ -7,6 +7,7 @@ require("net.LuaReceiver")
 require("core.MissionDatabase")
 require("views.BackKey")
 require("core.Reminders")
+require("views.WebView")
 
 local Language = require("core.Language")
 Language.Choose(Language.Chosen())

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/image.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
+#include "client/ui/manager/ui_manager.h"
 #include "engine/loop/application.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -88,6 +89,22 @@ TEST_F(SampleEffects, APauseSchedulesTheTreasuryReminder) {
               1);
     Application::Instance().SetPaused(false);
     RunFrames(1);
+}
+
+TEST_F(SampleEffects, HelpOpensItsPageInTheSystemsBrowser) {
+    LogIn();
+    ClickInView("MainView/Screens/MenuSettings");
+    RunFrames(3);
+    ClickInView("SettingsView/Center/Sound/Help");
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().IsShow("WebView"); }));
+    RunFor(0.5);
+    Capture("webview");
+    EXPECT_THAT(ViewText("WebView/Center/Address"),
+                testing::HasSubstr("/SDKFAQ/index.html?gameCode=tusko&language=en-US&userId="));
+    ClickInView("WebView/Center/Open");
+    RunFrames(3);
+    EXPECT_EQ(CountLogged("OpenUrl===" + server.Http().Url() + "help/SDKFAQ/index.html"), 1);
+    EXPECT_FALSE(UIManager::Instance().IsShow("WebView"));
 }
 
 } // namespace

@@ -103,12 +103,11 @@ std::string FaqManager::ModuleUrl(const std::string& moduleType) const {
 }
 
 void FaqManager::HelperCenter() {
-    UIManager::Instance().ShowLua(WindowName::WebView, UILayer::Secondary, false, {IndexUrl()});
+    UIManager::Instance().ShowLuaNew(WindowName::WebView, {IndexUrl()});
 }
 
 void FaqManager::HelperCenter(const std::string& moduleType) {
-    UIManager::Instance().ShowLua(WindowName::WebView, UILayer::Secondary, false,
-                                  {ModuleUrl(moduleType)});
+    UIManager::Instance().ShowLuaNew(WindowName::WebView, {ModuleUrl(moduleType)});
 }
 
 } // namespace tarnwick
