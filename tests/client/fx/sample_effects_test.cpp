@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/image.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
+#include "client/ui/lists/scroll_item.h"
 #include "client/ui/manager/ui_manager.h"
 #include "engine/loop/application.h"
 #include "engine/particles/particle_renderer.h"
@@ -11,9 +12,11 @@
 #include "engine/scene/scene_object.h"
 #include "support/client/sample_fixture.h"
 #include "support/client/shown_views.h"
+#include "support/widgets/gestures.h"
 #include "widgets/core/widget.h"
 #include "widgets/sprites/sprite_widget.h"
 #include "widgets/sprites/texture_widget.h"
+#include "widgets/text/label.h"
 
 namespace tarnwick {
 
@@ -105,6 +108,21 @@ TEST_F(SampleEffects, HelpOpensItsPageInTheSystemsBrowser) {
     RunFrames(3);
     EXPECT_EQ(CountLogged("OpenUrl===" + server.Http().Url() + "help/SDKFAQ/index.html"), 1);
     EXPECT_FALSE(UIManager::Instance().IsShow("WebView"));
+}
+
+TEST_F(SampleEffects, AMailIsTranslatedByTheService) {
+    LogIn();
+    ClickInView("MainView/Screens/MenuMail");
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().IsShow("MailView"); }));
+    RunFrames(3);
+    SceneObject& first =
+        *ViewObject("MailView/List").GetComponentInTree<ScrollItem>()->Owner().FindChild("Item");
+    Gestures::ClickAt(Gestures::ScreenPointOf(*first.FindChild("Actions/Translate")));
+    const Ref<Label> body = first.FindComponent<Label>("Body");
+    ASSERT_TRUE(RunUntil([&] { return body->Text().find("[zh-cn] ") != std::string::npos; }));
+    RunFrames(2);
+    Capture("mail");
+    EXPECT_EQ(server.Http().CountRequests("translate"), 1);
 }
 
 } // namespace
