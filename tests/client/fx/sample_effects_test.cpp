@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/image.h"
+#include "client/core/global.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
 #include "client/ui/lists/scroll_item.h"
 #include "client/ui/manager/ui_manager.h"
