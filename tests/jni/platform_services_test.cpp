@@ -12,6 +12,7 @@
 #include "client/resources/language/language_manager.h"
 #include "engine/android/android.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "support/base/build_paths.h"
 #include "support/client/client_fixture.h"
 
@@ -111,6 +112,15 @@ TEST_F(PlatformServices, TheSdkObjectLogsInAndFillsTheAccount) {
     EXPECT_EQ(account.loginTypeStr, "guest");
     EXPECT_EQ(account.ticket, HashUtils::MD5(std::string("u421700000000")));
     EXPECT_TRUE(PlatformManager::platfrom()->isSdkInit);
+    EXPECT_EQ(account.sign, "s");
+    EXPECT_EQ(
+        CountLogged(
+            R"(OnSdkLogin {"error":"0","userid":"u42","timestamp":"1700000000","loginTypeStr":"guest"})"),
+        1);
+
+    World::Instance().SendMessage("PlatfromInstance", "OnSdkLogin", "not json");
+    RunFrames(2);
+    EXPECT_THAT(heard.lines, ElementsAre("6001"));
 }
 
 TEST_F(PlatformServices, GameCallsBecomeRecordsForTheSdkObject) {

@@ -1,6 +1,7 @@
 #include "client/platform/sdk/platfrom_base.h"
 
 #include "base/error.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "client/core/global.h"
@@ -27,6 +28,15 @@ std::string TextAt(const Args& args, std::size_t index) {
 /// An error code as the SDK sends it; anything that is no whole number counts as none.
 int ErrorNumber(const std::string& error) {
     return ParseNumber<int>(error).value_or(0);
+}
+
+/// The answer as it came, less the signature, which must not reach a log.
+std::string WithoutSignature(const JsonValue& answer) {
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const auto& [key, value] : answer.Members()) {
+        if (key != "sign") members.emplace_back(key, value.ToText());
+    }
+    return MakeJsonObject(members);
 }
 
 const std::string& CurrentLanguage() {
@@ -86,7 +96,9 @@ void PlatfromBase::OnSdkInit(const std::string& /*result*/) {
 
 void PlatfromBase::OnSdkLogin(const std::string& loginJson) {
     Global::Instance().sdkLoginReport.push_back("OnSdkLogin: \r\n" + Error("").Trace());
-    Log::Info("OnSdkLogin {}", loginJson);
+    const std::optional<JsonValue> answer = JsonValue::TryParseObject(loginJson, "SDK login");
+    if (!answer) return Log::Warning("OnSdkLogin: the answer is no JSON object, and is dropped");
+    Log::Info("OnSdkLogin {}", WithoutSignature(*answer));
     FromJson(loginJson, onLoginProtocol);
     if (ErrorNumber(onLoginProtocol.error) >= 1) return;
 
