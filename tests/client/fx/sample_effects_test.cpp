@@ -126,6 +126,11 @@ TEST_F(SampleEffects, AMailIsTranslatedByTheService) {
     EXPECT_EQ(server.Http().CountRequests("translate"), 1);
 }
 
+TEST_F(SampleEffects, TheCastleRunsTheTriggerGraphOfItsBundle) {
+    LogIn();
+    EXPECT_EQ(CountLogged("OnCastleEnter: The keep's gates stand open."), 1);
+}
+
 } // namespace
 
 } // namespace tarnwick

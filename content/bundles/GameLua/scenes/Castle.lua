@@ -32,6 +32,22 @@ function Castle:Init(script)
     Bus.Send(Bus.SetCastleWall, WALL.left, WALL.top, WALL.right, WALL.bottom)
     Bus.Send(Bus.SetCastleWallHollowOut, { GATE })
     View.Open("MainView")
+    Castle.RunTriggers("OnCastleEnter")
+end
+
+--- The actions of every trigger graph of the bundle "Events" that answers `event`.
+function Castle.RunTriggers(event)
+    for _, graph in ipairs(LuaUtils.LoadEventTrigger("Events")) do
+        local root = graph:GetData(0)
+        if root and root.Name == event then
+            for _, id in ipairs(root.FirstDataArray) do
+                local action = graph:GetData(id)
+                if action.Name == "Log" then
+                    print(("%s: %s"):format(event, action.Value))
+                end
+            end
+        end
+    end
 end
 
 function Castle:Build(slot)
