@@ -4,13 +4,17 @@
 #include "client/fx/rewards/resource_harvest_manager.h"
 #include "client/ui/lists/scroll_item.h"
 #include "client/ui/manager/ui_manager.h"
+#include "engine/device/device.h"
 #include "engine/loop/application.h"
+#include "engine/overlay/overlay.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/texture.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "support/client/sample_fixture.h"
 #include "support/client/shown_views.h"
 #include "support/widgets/gestures.h"
@@ -129,6 +133,23 @@ TEST_F(SampleEffects, AMailIsTranslatedByTheService) {
 TEST_F(SampleEffects, TheCastleRunsTheTriggerGraphOfItsBundle) {
     LogIn();
     EXPECT_EQ(CountLogged("OnCastleEnter: The keep's gates stand open."), 1);
+}
+
+TEST_F(SampleEffects, TheToolsSceneCarriesTheDeveloperComponentsAndTheirButtons) {
+    // On its own, as a developer opens it: the client's start would move on to the login scene.
+    ASSERT_TRUE(SceneLoader::Instance().Load("Tools"));
+    RunFrames(3);
+    const auto Press = [this](std::string_view label) {
+        const auto button = Overlay::Instance().FindButton(label);
+        ASSERT_TRUE(button) << label;
+        Gestures::ClickAt(*button);
+        RunFrames(4);
+    };
+    Press("生成寻路节点");
+    EXPECT_EQ(Device::Instance().Clipboard(), "1,2;2,1,3;3,2");
+    Press("初始化创建节点");
+    EXPECT_EQ(World::Instance().Find("ServerRing/Dots")->GetNode().ChildCount(), 8);
+    Capture("tools");
 }
 
 } // namespace
