@@ -1,7 +1,10 @@
 #include "base/files.h"
 #include "base/image.h"
 #include "client/core/global.h"
+#include "client/core/message.h"
+#include "client/core/msg_cmd.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
+#include "client/scene/states/anim_scene_state.h"
 #include "client/ui/lists/scroll_item.h"
 #include "client/ui/manager/ui_manager.h"
 #include "engine/device/device.h"
@@ -150,6 +153,41 @@ TEST_F(SampleEffects, TheToolsSceneCarriesTheDeveloperComponentsAndTheirButtons)
     Press("初始化创建节点");
     EXPECT_EQ(World::Instance().Find("ServerRing/Dots")->GetNode().ChildCount(), 8);
     Capture("tools");
+}
+
+TEST_F(SampleEffects, TheStoryScenePlaysItsShotsUnderThePreface) {
+    LogIn();
+    UIManager::Instance().HideAll();
+    ASSERT_TRUE(SceneLoader::Instance().Load("Anim"));
+    RunFrames(2);
+    World::Instance().Find("Main")->GetComponent<AnimSecneLogic>()->Init();
+    const auto Shot = [] {
+        for (int n = 1; n <= 6; ++n) {
+            if (World::Instance().Find(
+                    fmt::format("Main/{}/Camera{}", n == 1 ? "MiniMap" : "Home", n)))
+                return n;
+        }
+        return 0;
+    };
+    RunFor(2);
+    EXPECT_EQ(Shot(), 1);
+    Capture("story");
+    RunFor(6);
+    EXPECT_EQ(Shot(), 3);
+    RunFor(5);
+    EXPECT_EQ(Shot(), 3) << "a shot that ends in dialog waits for its lines";
+    for (int line = 0; line < 5; ++line) Message::Instance().Send(MsgCMD::DialogComplete);
+    RunFor(1);
+    EXPECT_EQ(Shot(), 4);
+    RunFor(4);
+    for (int line = 0; line < 2; ++line) Message::Instance().Send(MsgCMD::DialogComplete);
+    RunFor(4);
+    EXPECT_EQ(Shot(), 6);
+    for (int line = 0; line < 2; ++line) Message::Instance().Send(MsgCMD::DialogComplete);
+    EXPECT_EQ(CountLogged("跳转场景"), 1);
+    Message::Instance().Send(MsgCMD::DialogComplete);
+    EXPECT_EQ(CountLogged("跳转场景"), 2) << "the end is reported again, and nothing else changes";
+    EXPECT_EQ(Shot(), 6);
 }
 
 } // namespace
