@@ -3,6 +3,7 @@
 #include "client/core/global.h"
 #include "client/core/message.h"
 #include "client/core/msg_cmd.h"
+#include "client/devtools/log_console.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
 #include "client/scene/states/anim_scene_state.h"
 #include "client/ui/lists/scroll_item.h"
@@ -188,6 +189,24 @@ TEST_F(SampleEffects, TheStoryScenePlaysItsShotsUnderThePreface) {
     Message::Instance().Send(MsgCMD::DialogComplete);
     EXPECT_EQ(CountLogged("跳转场景"), 2) << "the end is reported again, and nothing else changes";
     EXPECT_EQ(Shot(), 6);
+}
+
+TEST_F(SampleEffects, FifteenClicksOnTheLoadingLogoOpenTheLogConsole) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().IsShow("LoadingView"); }));
+    const Ref<SceneObject> looper = Global::Instance().gameLooper;
+    const auto ClickLogo = [this] {
+        ClickInView("LoadingView/Center/Logo");
+        RunFrames(1);
+    };
+    for (int i = 0; i < 14; ++i) ClickLogo();
+    const Ref<LogConsole> early = looper->GetComponent<LogConsole>();
+    EXPECT_TRUE(!early || !early->IsEnabled());
+    ClickLogo();
+    RunFrames(3);
+    ASSERT_TRUE(looper->GetComponent<LogConsole>());
+    EXPECT_TRUE(looper->GetComponent<LogConsole>()->IsEnabled());
+    Capture("console");
 }
 
 } // namespace
