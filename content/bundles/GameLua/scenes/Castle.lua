@@ -35,9 +35,11 @@ function Castle:Init(script)
     Castle.RunTriggers("OnCastleEnter")
 end
 
---- The actions of every trigger graph of the bundle "Events" that answers `event`.
+--- The actions of every trigger graph of the bundle "Events" that answers `event`. The graphs are
+--- read once: they do not change while the game runs.
 function Castle.RunTriggers(event)
-    for _, graph in ipairs(LuaUtils.LoadEventTrigger("Events")) do
+    Castle.triggers = Castle.triggers or LuaUtils.LoadEventTrigger("Events")
+    for _, graph in ipairs(Castle.triggers) do
         local root = graph:GetData(0)
         if root and root.Name == event then
             for _, id in ipairs(root.FirstDataArray) do

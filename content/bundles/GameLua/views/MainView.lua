@@ -49,7 +49,8 @@ end
 
 --- Sparks around the prize button: over its plate and icon, under its caption.
 function view:Sparkle()
-    if self.sparkle then
+    -- The view's table outlives its object, whose effect goes with it.
+    if self.sparkle and Object.IsAlive(self.sparkle.obj) then
         return
     end
     local button = self:Find("Screens/MenuWheels")
