@@ -1,4 +1,6 @@
+#include "client/fx/particles/particle_manager.h"
 #include "client/fx/rewards/fly_effect_manager.h"
+#include "client/fx/rewards/item_harvest_manager.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -106,6 +108,47 @@ TEST_F(Rewards, CollectedResourcesSendIconsByTheSquareRootOfTheirShare) {
     harvest.Play("wood", building, 100, 100, false, false);
     EXPECT_EQ(harvest.IconCount(), 0u) << "a resource without a counter";
     harvest.Clear();
+}
+
+TEST_F(Rewards, AnItemEffectRestsAtItsGoalBeforeItGoesBackToThePool) {
+    Tick([] { ParticleManager::Instance().Update(); });
+    AddBundle("Spark", {{"Spark.json", R"({"type": "Template", "components": {"CommonFxLogic": {},
+        "ParticleSystem": {"rate": 20, "duration": 0.5, "startLifetime": 0.3}}})"}},
+              ResourceType::Object);
+    LoadNow({"Spark"});
+    ItemHarvestManager& items = ItemHarvestManager::Instance();
+    Node& target = MakeNode("Bag", {0.3f, 0, 0});
+    Node& start = MakeNode("Chest", {});
+
+    // The second flight takes the first one's effect from the pool, and rests again.
+    for (int flight = 0; flight < 2; ++flight) {
+        items.PlayEffect("Spark", target, start, 0, 32);
+        ASSERT_EQ(items.FlightCount(), 1u);
+        // Homing from rest at 32 units a second squared covers the 0.5 units in under 0.2 s.
+        RunFor(0.25);
+        EXPECT_EQ(items.FlightCount(), 1u) << flight;
+        RunFor(0.2);
+        EXPECT_EQ(items.FlightCount(), 1u) << "it rests for half a second, flight " << flight;
+        RunFor(0.3);
+        EXPECT_EQ(items.FlightCount(), 0u) << flight;
+    }
+}
+
+TEST_F(Rewards, ABattleDropFliesToItsTargetAndBackToThePool) {
+    AddBundle(
+        "UIIdleBattle",
+        {{"BattleDropUiItem.json",
+          R"({"type": "Template", "layer": "UI", "components": {"SpriteWidget": {"atlas": "Common"}}})"}});
+    LoadNow({"UIIdleBattle"});
+    UseSampleBuiltins();
+    ItemHarvestManager& items = ItemHarvestManager::Instance();
+    Node& target = MakeNode("Bag", {1, 1, 0});
+    items.PlayChest(target, Vector3(-1, -1, 0));
+    ASSERT_EQ(items.FlightCount(), 1u);
+    RunFor(0.3);
+    EXPECT_EQ(items.FlightCount(), 1u) << "still bursting out";
+    RunFor(2);
+    EXPECT_EQ(items.FlightCount(), 0u);
 }
 
 } // namespace
