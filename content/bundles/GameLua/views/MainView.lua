@@ -47,10 +47,10 @@ function view:OnShow()
     self:Sparkle()
 end
 
---- Sparks around the prize button: over its plate and icon, under its caption.
+--- Sparks around the prize button: over its plate and icon, under its caption. They go back to
+--- the effect pool while the view is hidden.
 function view:Sparkle()
-    -- The view's table outlives its object, whose effect goes with it.
-    if self.sparkle and Object.IsAlive(self.sparkle.obj) then
+    if self.sparkle then
         return
     end
     local button = self:Find("Screens/MenuWheels")
@@ -69,6 +69,11 @@ function view:OnGoldCollected(gained)
         harvest:Play("gold", Castle.treasury, gained, GOLD_PER_STORE, false, false)
     end
     self:ShowPlayer()
+end
+
+function view:OnHide()
+    LuaUtils.RemoveParticle(self.sparkle)
+    self.sparkle = nil
 end
 
 function view:ShowPlayer()
