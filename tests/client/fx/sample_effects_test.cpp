@@ -4,6 +4,7 @@
 #include "client/core/message.h"
 #include "client/core/msg_cmd.h"
 #include "client/devtools/log_console.h"
+#include "client/fx/rewards/item_harvest_manager.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
 #include "client/scene/states/anim_scene_state.h"
 #include "client/ui/lists/scroll_item.h"
@@ -207,6 +208,20 @@ TEST_F(SampleEffects, FifteenClicksOnTheLoadingLogoOpenTheLogConsole) {
     ASSERT_TRUE(looper->GetComponent<LogConsole>());
     EXPECT_TRUE(looper->GetComponent<LogConsole>()->IsEnabled());
     Capture("console");
+}
+
+TEST_F(SampleEffects, AWonPrizeFliesToTheResultAndItsCardIntoTheBag) {
+    LogIn();
+    ClickInView("MainView/Screens/MenuWheels");
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().IsShow("WheelView"); }));
+    RunFrames(3);
+    ClickInView("WheelView/Board/Start");
+    ASSERT_TRUE(RunUntil([] { return ItemHarvestManager::Instance().FlightCount() > 0; }, 0.05));
+    RunFor(0.4);
+    Capture("prize");
+    EXPECT_THAT(ViewText("WheelView/Result"), testing::StartsWith("You have won"));
+    RunFor(3);
+    EXPECT_EQ(ItemHarvestManager::Instance().FlightCount(), 0u);
 }
 
 } // namespace

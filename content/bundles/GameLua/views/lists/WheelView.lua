@@ -15,6 +15,9 @@ local BOARD_PRIZES = 4 * (BOARD_SIDE - 1)
 --- Frames that a won prize takes to fly to the result.
 local FLIGHT_STEPS = 30
 
+--- The frame of a won prize's card, from 1 to 5.
+local PRIZE_QUALITY = 2
+
 local function PrizeAt(number)
     return GOODS[(number - 1) % #GOODS + 1], AMOUNTS[(number - 1) % #AMOUNTS + 1]
 end
@@ -88,6 +91,9 @@ function view:FlyPrize(wheel, number)
         PoolManager.Instance:PoolGo(copy)
         local good, amount = PrizeAt(number)
         self:SetText("Result", "WheelWon" .. good, amount)
+        -- Then its card goes into the bag, behind the back button.
+        ItemHarvestManager.Instance:Play(self:Find("Back").node, self:Find("Result").node, PRIZE_QUALITY,
+            good, nil, amount, "CommonNew", "PrizeCard")
     end, FLIGHT_STEPS)
 end
 
