@@ -3,6 +3,7 @@
 #include "devserver/account_services.h"
 #include "devserver/content_service.h"
 #include "devserver/game_service.h"
+#include "devserver/picture_services.h"
 #include "devserver/report_service.h"
 
 namespace tarnwick {
@@ -13,7 +14,12 @@ DevServer::DevServer(const DevServerOptions& options)
     http.Serve("/", MakeContentService(options.cdnFolder));
     http.Serve("/report", MakeReportService());
 
-    const std::string avatarUrl = http.Url() + "avatar";
+    http.Serve("/translate", MakeTranslateService());
+    http.Serve("/picture", MakePictureService());
+    http.Serve("/avatar", MakeAvatarService());
+
+    // Without its scheme, which the client puts in front.
+    const std::string avatarUrl = fmt::format("127.0.0.1:{}/avatar", http.Port());
     http.Serve("/signUp", MakeSignUpService(game.Port(), avatarUrl));
     http.Serve("/queryRole", MakeRoleQueryService(game.Port(), avatarUrl));
 }

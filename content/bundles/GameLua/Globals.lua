@@ -6,6 +6,8 @@ require("net.LuaSender")
 require("net.LuaReceiver")
 require("core.MissionDatabase")
 require("views.BackKey")
+require("core.Reminders")
+require("views.WebView")
 
 local Language = require("core.Language")
 Language.Choose(Language.Chosen())

@@ -1,9 +1,14 @@
 #include "client/platform/bindings.h"
 
 #include "binding/binder/binder.h"
+#include "client/core/global.h"
 #include "client/platform/android/extend_manager.h"
 #include "client/platform/android/platform_common.h"
 #include "client/platform/orix_interface.h"
+#include "client/platform/sdk/platform_manager.h"
+#include "client/platform/sdk/platfrom_base.h"
+#include "client/platform/services/google_translate.h"
+#include "client/platform/services/local_notification_manager.h"
 #include "engine/device/device.h"
 
 namespace tarnwick {
@@ -15,13 +20,59 @@ void CopyTextToClipboard(const std::string& text) {
     PlatformCommon::CopyText(text);
 }
 
+/// Only the Android side reports the on-screen keyboard; the answer to this request comes later.
+int GetKeyboardHeight() {
+    if (Device::Instance().platform != "Android") return 0;
+    ExtendManager::Call("GetKeyboardHeight");
+    const Ref<ExtendManager> bridge = ExtendManager::Instance();
+    return bridge ? bridge->keyboardHeight : 0;
+}
+
+/// Only on the SDK object path, and only once it runs.
+Ref<PlatfromBase> SdkPlatform() {
+    return Global::Instance().isUseSdk ? PlatformManager::platfrom() : nullptr;
+}
+
+void TrackCoustomEvent(const std::string& eventName) {
+    if (const Ref<PlatfromBase> platform = SdkPlatform()) platform->TrackCoustomEvent({eventName});
+}
+
+void AddLocalNotification(const std::string& title, const std::string& body, double delayTime,
+                          const std::string& typeString) {
+    LocalNotifactionManager::Instance().AddLocalNotification(title, body, delayTime, typeString);
+}
+
+void OpenFaq() {
+    if (const Ref<PlatfromBase> platform = SdkPlatform()) platform->SdkFaq("");
+}
+
+void HelperCenter(const std::string& moduleType) {
+    FaqManager& faq = FaqManager::Instance();
+    moduleType.empty() ? faq.HelperCenter() : faq.HelperCenter(moduleType);
+}
+
+void BindTranslation(Binder& binder) {
+    binder.Class<GoogleTranslate>("GoogleTranslate")
+        .Constructor<>()
+        .Function("GetInstance", [] { return GoogleTranslate::GetInstance(); })
+        .Method<&GoogleTranslate::SetDefaultApiKey>("SetDefaultApiKey")
+        .Method<&GoogleTranslate::TranslateLanguage>("TranslateLanguage");
+}
+
 } // namespace
 
 void BindPlatform(Binder& binder) {
     binder.Static("LuaUtils")
         .Function<&ORIXInterface::SendCmd>("SendOrixCmd")
         .Function<&ExtendManager::OpenUrl>("OpenUrl")
-        .Function<&CopyTextToClipboard>("CopyTextToClipboard");
+        .Function<&CopyTextToClipboard>("CopyTextToClipboard")
+        .Function<&TrackCoustomEvent>("TrackCoustomEvent")
+        .Function<&AddLocalNotification>("AddLocalNotification")
+        .Function<&GetKeyboardHeight>("GetKeyboardHeight");
+    binder.Static("LuaDBHelper")
+        .Function<&OpenFaq>("OpenFaq")
+        .Function<&HelperCenter>("HelperCenter");
+    BindTranslation(binder);
 }
 
 } // namespace tarnwick

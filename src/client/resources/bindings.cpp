@@ -7,12 +7,15 @@
 #include "client/resources/language/language_text.h"
 #include "client/resources/language/word_filter_manager.h"
 #include "client/resources/loading/load_manager.h"
+#include "client/resources/pictures/texture_load_manager.h"
 #include "client/resources/pools/pool_manager.h"
+#include "client/ui/helper/ui_geometry.h"
 #include "engine/assets/bundle.h"
 #include "engine/device/preferences.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "widgets/sprites/atlas.h"
+#include "widgets/sprites/texture_widget.h"
 
 namespace tarnwick {
 
@@ -35,9 +38,15 @@ void BindLoading(Binder& binder) {
         .Function<&ResourceManager::GetResourceGO>("GetResourceGO")
         .Function<&ResourceManager::GetABResource>("GetABResource")
         .Function<&ResourceManager::GetAtlas>("GetAtlas")
-        .Function("GetSprite", [](Text package, Text name) {
-            return ResourceManager::Instance().GetSprite(package, name);
-        });
+        .Function("GetSprite",
+                  [](Text package, Text name) {
+                      return ResourceManager::Instance().GetSprite(package, name);
+                  })
+        .Function("SetUITexture",
+                  [](Text package, Text id, const Ref<TextureWidget>& widget, bool isSetDefult) {
+                      if (widget) GameUtils::ResetUITextureMaterialShader(*widget);
+                      TextureLoadManager::Instance().GetTexture(package, id, widget, isSetDefult);
+                  });
 }
 
 void BindLanguage(Binder& binder) {

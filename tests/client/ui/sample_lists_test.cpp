@@ -61,6 +61,8 @@ TEST_F(SampleLists, EachScreenOpensFromTheMenuAndAnswers) {
     Click("Spinner/Start");
     Click("Board/Start");
     Wait(8);
+    // The prize flies to the result a step a frame, and these frames are long.
+    Wait(4);
     EXPECT_THAT(TextAt("WheelView/Result"), testing::StartsWith("You have won"));
     EXPECT_TRUE(World::Instance().Find("Spinner/Start") && World::Instance().Find("Board/Start"));
 }

@@ -29,4 +29,28 @@ public class CustomInterface {
     public static float Scale(boolean negate, int factor, float value) {
         return (negate ? -factor : factor) * value;
     }
+
+    private static final StringBuilder notifications = new StringBuilder();
+
+    public static void AddNotification(
+            String product, String title, String body, int delay, String type, int flag) {
+        notifications.append(String.join("|", product, title, body, "" + delay, type, "" + flag))
+                .append('\n');
+    }
+
+    public static void CheckNotificationAuthorization() {}
+
+    public static void PushNotifictionToSystem() {
+        notifications.append("push\n");
+    }
+
+    public static void ClearNotifiction() {
+        notifications.append("clear\n");
+    }
+
+    public static String Notifications() {
+        String all = notifications.toString();
+        notifications.setLength(0);
+        return all;
+    }
 }

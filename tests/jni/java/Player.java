@@ -7,7 +7,7 @@ public class Player {
     public static native void SendMessage(String objectName, String method, String text);
 
     public static class Activity {
-        public Object sdk = new StringBuilder("the SDK");
+        public Object sdk = new com.tarnwick.stageactivity.PublisherSdk();
         public Object nothing;
         private String clipboard;
 

@@ -24,6 +24,7 @@ function Castle:Init(script)
     self.selection = script.sceneLand:FindChild("Selection")
 
     self.buildings = {}
+    Castle.treasury = nil
     for _, slot in ipairs(script.scenePos:GetComponentsInTree("CastleBuildingPosData")) do
         self:Build(slot)
     end
@@ -31,6 +32,24 @@ function Castle:Init(script)
     Bus.Send(Bus.SetCastleWall, WALL.left, WALL.top, WALL.right, WALL.bottom)
     Bus.Send(Bus.SetCastleWallHollowOut, { GATE })
     View.Open("MainView")
+    Castle.RunTriggers("OnCastleEnter")
+end
+
+--- The actions of every trigger graph of the bundle "Events" that answers `event`. The graphs are
+--- read once: they do not change while the game runs.
+function Castle.RunTriggers(event)
+    Castle.triggers = Castle.triggers or LuaUtils.LoadEventTrigger("Events")
+    for _, graph in ipairs(Castle.triggers) do
+        local root = graph:GetData(0)
+        if root and root.Name == event then
+            for _, id in ipairs(root.FirstDataArray) do
+                local action = graph:GetData(id)
+                if action.Name == "Log" then
+                    print(("%s: %s"):format(event, action.Value))
+                end
+            end
+        end
+    end
 end
 
 function Castle:Build(slot)
@@ -44,6 +63,8 @@ function Castle:Build(slot)
         node = object.node,
         top = Vector3(bounds.center.x, bounds.max.y, bounds.center.z),
     }
+    -- Collected gold rises from the first building.
+    Castle.treasury = Castle.treasury or object.node
 end
 
 function Castle:Tap(_, ray)

@@ -1,6 +1,7 @@
 -- What lies over every scene: the player's resources, and the way to everything else.
 
 local Bus = require("core.Bus")
+local Castle = require("scenes.Castle")
 local MainMenu = require("views.MainMenu")
 local Player = require("net.Player")
 local View = require("views.View")
@@ -43,11 +44,36 @@ end
 
 function view:OnShow()
     self:ShowPlayer()
+    self:Sparkle()
 end
+
+--- Sparks around the prize button: over its plate and icon, under its caption. They go back to
+--- the effect pool while the view is hidden.
+function view:Sparkle()
+    if self.sparkle then
+        return
+    end
+    local button = self:Find("Screens/MenuWheels")
+    self.sparkle = LuaUtils.AddParticle("Effects", "Sparkle", -1, button.node, false, true)
+    self.sparkle:SetFollowWidget(button:FindChild("Icon"), 0)
+end
+
+--- A full store's worth of gold sends fifteen coins to the counter.
+local GOLD_PER_STORE = 100
 
 function view:OnGoldCollected(gained)
     UIHelper.TipTop(LuaUtils.Format("GoldCollected", { gained }), false)
+    if Castle.treasury then
+        local harvest = ResourceHarvestManager.Instance
+        harvest:AddTarget("gold", self:Find("Resources/gold/Icon"))
+        harvest:Play("gold", Castle.treasury, gained, GOLD_PER_STORE, false, false)
+    end
     self:ShowPlayer()
+end
+
+function view:OnHide()
+    LuaUtils.RemoveParticle(self.sparkle)
+    self.sparkle = nil
 end
 
 function view:ShowPlayer()

@@ -18,6 +18,10 @@ end
 function view:OnInit()
     self:OnClick("Center/Close", View.Back)
     self:OnClick("Dim", View.Back)
+    self:OnClick("Center/Sound/Help", function()
+        View.Back()
+        LuaDBHelper.HelperCenter("")
+    end)
 
     for _, name in ipairs(Language.names) do
         self:Watch("Center/Language/" .. name, name == Language.Chosen(), function(isOn)
@@ -39,6 +43,7 @@ function view:OnTexts()
     for _, row in ipairs({ "Language", "Music", "Sound" }) do
         self:SetText(("Center/%s/Caption"):format(row), "Settings" .. row)
     end
+    self:SetText("Center/Sound/Help/Label", "SettingsHelp")
 end
 
 function view:OnShow()

@@ -22,9 +22,11 @@
 #include "client/net/session/connect_server_manager.h"
 #include "client/net/session/wait_manager.h"
 #include "client/platform/android/platform_common.h"
+#include "client/platform/services/local_notification_manager.h"
 #include "client/resources/language/language_manager.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/resources/loading/load_manager.h"
+#include "client/resources/pictures/image_manager.h"
 #include "client/resources/update/check_version_manager.h"
 #include "client/scene/movers/move_manager.h"
 #include "client/scripting/script_calls.h"
@@ -158,12 +160,14 @@ void Game::InitManagers() {
     HttpManager::Instance().Init(GetNode());
     LoadManager::Instance().Init(GetNode());
     SoundManager::Instance().Init(GetNode());
+    ImageManager::Instance().Init(GetNode());
 }
 
 void Game::OnUpdate() {
     Client::Instance().Update();
     WaitManager::Instance().Update();
     HttpManager::Instance().Update();
+    ImageManager::Instance().Update();
     SoundManager::Instance().Update();
     ParticleManager::Instance().Update();
     AniPlayManager::Instance().Update();
@@ -185,6 +189,7 @@ void Game::OnPause() {
     Global::GetAndClearNotificationTypeStrings();
     SoundManager::Instance().Pause(SoundType::Music);
     SoundManager::Instance().Pause(SoundType::Sound);
+    if (Global::Instance().isFinish) LocalNotifactionManager::Instance().SetData();
     Client::Instance().MarkBackgroundTime();
 }
 
@@ -196,6 +201,7 @@ void Game::OnResume() {
     SoundManager::Instance().Play(SoundType::Sound);
     if (!global.isFinish) return;
 
+    LocalNotifactionManager::Instance().Clear();
     DynamicFontTextureRebuildTracker::Instance()->RefreshFont();
     Client::Instance().CheckPlayerLongTimeOffLine();
     if (global.isRelease) CheckVersionManager::Instance().CheckForceUpdate(nullptr);

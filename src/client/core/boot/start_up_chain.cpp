@@ -16,9 +16,11 @@
 #include "client/platform/android/extend_manager.h"
 #include "client/platform/capture_manager.h"
 #include "client/platform/orix_interface.h"
+#include "client/platform/services/log_report_manager.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/language/language_manager.h"
 #include "client/resources/loading/load_manager.h"
+#include "client/resources/pictures/head_icon_manager.h"
 #include "client/resources/update/check_version_manager.h"
 #include "client/scene/states/fsm.h"
 #include "client/scene/states/scene_states.h"
@@ -98,7 +100,9 @@ void StartUpChain::InitComponent() {
     looper.AddComponent<ExtendManager>();
     looper.AddComponent<ORIXInterface>();
     looper.AddComponent<CaptureManager>();
+    looper.AddComponent<HeadIconManager>();
     looper.AddComponent<DynamicFontTextureRebuildTracker>();
+    looper.AddComponent<LogReportManager>();
     looper.AddComponent<BattleRecordLoadManager>();
     if (Global::Instance().isRelease) return;
     looper.AddComponent<LogConsole>()->SetEnabled(false);
@@ -202,6 +206,10 @@ void StartUpChain::LoadNeedRes() {
 }
 
 void StartUpChain::StartGame() {
+    if (Global::Instance().isUseSdk) {
+        if (const Ref<LogReportManager> log = LogReportManager::Instance())
+            log->UploadExceptionLog();
+    }
     LogStep("LoadNeedRes");
     ORIXInterface::SendCustomEvent("end_update");
     Global& global = Global::Instance();

@@ -31,6 +31,12 @@ void BindRewards(Binder& binder) {
         .Method<&Items::PlayEffect>("PlayEffect")
         .Method<&Items::RemoveEffect>("RemoveEffect");
 
+    binder.Static("FlyEffectType")
+        .Constant("Exp", FlyEffectType::Exp)
+        .Constant("FightPower", FlyEffectType::FightPower)
+        .Constant("RankDamond", FlyEffectType::RankDamond)
+        .Constant("PrayProperty", FlyEffectType::PrayProperty);
+
     binder.Class<FlyEffectManager>("FlyEffectManager")
         .Instance()
         .Method<&FlyEffectManager::RegData>("RegData")

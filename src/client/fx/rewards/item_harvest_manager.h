@@ -60,6 +60,9 @@ public:
         itemEffList.Return(object, poolName);
     }
 
+    /// Cards, drops and effects in flight.
+    std::size_t FlightCount() const { return itemEffList.Count(); }
+
 private:
     friend class ItemHarvestEffect;
 

@@ -52,6 +52,9 @@ public:
 
     StringMap<Ref<Node>> resTFDic; ///< The anchors of `CheckUITip`.
 
+    /// Coins in flight.
+    std::size_t IconCount() const { return resEffList.Count(); }
+
 private:
     void LaunchIcons(const std::string& type, int count, std::string_view package,
                      const Ref<Node>& parent, Vector3 start);

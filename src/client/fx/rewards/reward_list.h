@@ -24,6 +24,8 @@ public:
     void Return(SceneObject& object, const std::string& poolName);
     void ReturnAll(const std::string& poolName);
 
+    std::size_t Count() const { return objects.size(); }
+
 private:
     std::vector<Ref<SceneObject>> objects;
 };

@@ -6,6 +6,7 @@
 #include "client/core/global.h"
 #include "client/core/utils/log.h"
 #include "client/resources/files/file_utils.h"
+#include "client/resources/pictures/head_icon_manager.h"
 #include "engine/android/android.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
@@ -73,6 +74,9 @@ bool ExtendManager::OnMessage(std::string_view method, const std::string& data) 
     } else if (method == And_GetPhoto) {
         GameUtils::Log("photo=" + data);
         GameUtils::Log(FileUtils::PersistentDataPath(""));
+        if (const Ref<HeadIconManager> photos = HeadIconManager::Instance()) {
+            photos->GainPhotoTexture(data);
+        }
     } else if (method == "GetAdTrackingEnabled") {
         application_tracking_enabled = ParseNumber<int>(data).value_or(0);
         GameUtils::Log(

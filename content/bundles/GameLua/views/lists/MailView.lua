@@ -1,5 +1,6 @@
 -- Mail with emoji and links to the map. A swipe to the left uncovers "Delete".
 
+local Language = require("core.Language")
 local Rows = require("views.lists.Rows")
 local View = require("views.View")
 local WorldMap = require("scenes.WorldMap")
@@ -22,12 +23,34 @@ function Row:OnInit()
     self.node:GetComponent("DragItem")
         :Init(DragItemType.Information, SLIDE, self.list, self.node.owner, Bind(self, self.FollowLink))
     LuaUtils.AddClick(self.node:Find("Delete").owner, Bind(self, self.Delete), false)
+    LuaUtils.AddClick(self.node:Find("Item/Actions/Translate").owner, Bind(self, self.Translate), false)
+end
+
+-- Into the other language of the two that the sample has.
+local TRANSLATE_TO = { English = "zh-CN", ["Chinese (Simplified)"] = "en" }
+
+function Row:Translate()
+    local body = self:Get("Item/Body", "Label")
+    local asked = self.record
+    GoogleTranslate.GetInstance():TranslateLanguage("", TRANSLATE_TO[Language.Chosen()],
+        LuaUtils.GetLanguage(asked.data .. "Body"), function(error, message, result)
+            -- A pooled row may show another mail by the time the answer comes.
+            if self.record ~= asked then
+                return
+            end
+            if result then
+                body.text = LuaUtils.CheckUrl(result)
+            else
+                UIHelper.Tip(LuaUtils.Format("MailTranslateFailed", { error or "", message or "" }), false)
+            end
+        end, "")
 end
 
 function Row:OnData(mail)
     self:Get("Item/From", "Label").text = LuaUtils.GetLanguage(mail .. "From")
     self:Get("Item/Body", "Label").text = LuaUtils.CheckUrl(LuaUtils.GetLanguage(mail .. "Body"))
     self:Get("Delete/Label", "Label").text = LuaUtils.GetLanguage("MailDelete")
+    self:Get("Item/Actions/Translate/Label", "Label").text = LuaUtils.GetLanguage("MailTranslate")
 end
 
 function Row:FollowLink()

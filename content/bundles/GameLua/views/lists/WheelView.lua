@@ -12,6 +12,12 @@ local DISC_PRIZES, DISC_RADIUS = 8, 205
 local BOARD_SIDE, BOARD_CELL = 4, 160
 local BOARD_PRIZES = 4 * (BOARD_SIDE - 1)
 
+--- Frames that a won prize takes to fly to the result.
+local FLIGHT_STEPS = 30
+
+--- The frame of a won prize's card, from 1 to 5.
+local PRIZE_QUALITY = 2
+
 local function PrizeAt(number)
     return GOODS[(number - 1) % #GOODS + 1], AMOUNTS[(number - 1) % #AMOUNTS + 1]
 end
@@ -69,10 +75,26 @@ function view:Begin(wheel, number)
     button:SetActive(false)
     self:Get("Result", "Label").text = ""
     return function()
-        local good, amount = PrizeAt(number)
-        self:SetText("Result", "WheelWon" .. good, amount)
+        self:FlyPrize(wheel, number)
         button:SetActive(true)
     end
+end
+
+--- A copy of the prize flies along a curve from where it was won to the result line.
+function view:FlyPrize(wheel, number)
+    local flights = FlyEffectManager.Instance
+    flights:RegData(FlyEffectType.PrayProperty, self:Find("Result").node, "")
+    local copy = AddPrize(self:Find(wheel), number)
+    copy.node.position = wheel == "Board" and self:Find("Board/Light").node.position
+        or self:Find("Spinner/Disc").node.position
+    flights:PlayTF(FlyEffectType.PrayProperty, copy.node, function()
+        PoolManager.Instance:PoolGo(copy)
+        local good, amount = PrizeAt(number)
+        self:SetText("Result", "WheelWon" .. good, amount)
+        -- Then its card goes into the bag, behind the back button.
+        ItemHarvestManager.Instance:Play(self:Find("Back").node, self:Find("Result").node, PRIZE_QUALITY,
+            good, nil, amount, "CommonNew", "PrizeCard")
+    end, FLIGHT_STEPS)
 end
 
 function view:SpinDisc()
