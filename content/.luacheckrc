@@ -8,4 +8,5 @@ globals = {
     "Class", "Bind", "IsAlive",
     -- Modules that the client calls by name.
     "LuaMain", "LuaSender", "LuaReceiver", "SceneManager", "LuaHelper", "MissionDatabase", "NetMask",
+    "LocalNotifactionManager",
 }

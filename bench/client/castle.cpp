@@ -84,6 +84,7 @@ double FramesToTheCastleOverTheQueuesFrames() {
 struct Resident : Bench::Rig<SampleFixture> {
     double Castle() {
         const std::filesystem::path log = folder / "client.log";
+        WriteFile("player/preferences.json", R"({"enterCG": 1})"); // No cut scene to wait for.
         const pid_t client = Spawn(
             {BuildPaths::Program("tarnwick").string(), "--package", options.packageFolder.string(),
              "--data", (folder / "player").string(), "--headless"},

@@ -20,14 +20,6 @@ void CopyTextToClipboard(const std::string& text) {
     PlatformCommon::CopyText(text);
 }
 
-/// Only the Android side reports the on-screen keyboard; the answer to this request comes later.
-int GetKeyboardHeight() {
-    if (Device::Instance().platform != "Android") return 0;
-    ExtendManager::Call("GetKeyboardHeight");
-    const Ref<ExtendManager> bridge = ExtendManager::Instance();
-    return bridge ? bridge->keyboardHeight : 0;
-}
-
 /// Only on the SDK object path, and only once it runs.
 Ref<PlatfromBase> SdkPlatform() {
     return Global::Instance().isUseSdk ? PlatformManager::platfrom() : nullptr;
@@ -67,8 +59,7 @@ void BindPlatform(Binder& binder) {
         .Function<&ExtendManager::OpenUrl>("OpenUrl")
         .Function<&CopyTextToClipboard>("CopyTextToClipboard")
         .Function<&TrackCoustomEvent>("TrackCoustomEvent")
-        .Function<&AddLocalNotification>("AddLocalNotification")
-        .Function<&GetKeyboardHeight>("GetKeyboardHeight");
+        .Function<&AddLocalNotification>("AddLocalNotification");
     binder.Static("LuaDBHelper")
         .Function<&OpenFaq>("OpenFaq")
         .Function<&HelperCenter>("HelperCenter");

@@ -86,15 +86,6 @@ TEST_F(AndroidBridge, LowEndIsLittleMemoryOrFewCores) {
     }
 }
 
-TEST_F(AndroidBridge, OnlyAndroidHasAKeyboardHeight) {
-    Global::Instance().deviceHeight = 751;
-    Report("GetKeyboardHeight", std::to_string(options.height / 2));
-    Device::Instance().platform = "Linux";
-    ExpectTrue({"LuaUtils.GetKeyboardHeight() == 0"});
-    Device::Instance().platform = "Android";
-    ExpectTrue({"LuaUtils.GetKeyboardHeight() == 376"});
-}
-
 TEST_F(AndroidBridge, ReportsAreKept) {
     Global::Instance().deviceHeight = 751;
     Report("GetKeyboardHeight", std::to_string(options.height / 2));
