@@ -4,6 +4,7 @@
 #include "client/core/msg_cmd.h"
 #include "client/net/login/sign_up.h"
 #include "client/net/net_fixture.h"
+#include "client/platform/services/google_translate.h"
 #include "client/resources/update/check_version_manager.h"
 #include "engine/device/preferences.h"
 #include "protocol/login.pb.h"
@@ -109,6 +110,7 @@ TEST_F(DeveloperLogin, TheIntranetSignUpIsSignedAndItsTokenStaysOutOfTheLog) {
         R"("timeStamp":"12345","platform":"","version":"1.0.0","country":"","serverId":"7",)"
         R"("ticket":""})");
     EXPECT_EQ(session.testSSOjwt, "development-token");
+    EXPECT_EQ(GoogleTranslate::GetInstance()->apikey, "development-token");
     EXPECT_EQ(CountLogged(R"("serverName":"Development")"), 1);
     EXPECT_EQ(CountLogged("development-token"), 0);
 }

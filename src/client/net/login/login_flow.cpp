@@ -10,6 +10,8 @@
 #include "client/core/utils/log.h"
 #include "client/net/login/sign_up.h"
 #include "client/net/session/connect_server_manager.h"
+#include "client/platform/sdk/platform_manager.h"
+#include "client/platform/sdk/platfrom_base.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/scene/states/fsm.h"
 #include "client/ui/manager/ui_manager.h"
@@ -59,6 +61,7 @@ void OnSdkLogout(std::string_view error, std::string_view logoutType) {
                                      false);
     } else {
         session.ReStartGame(false);
+        if (const Ref<PlatfromBase> platform = PlatformManager::platfrom()) platform->SdkLogin({});
     }
 }
 

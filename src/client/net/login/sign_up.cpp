@@ -9,6 +9,10 @@
 #include "client/core/timer_manager.h"
 #include "client/core/utils/log.h"
 #include "client/net/session/connect_server_manager.h"
+#include "client/platform/sdk/platform_manager.h"
+#include "client/platform/sdk/platfrom_base.h"
+#include "client/platform/services/google_translate.h"
+#include "client/platform/services/log_report_manager.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/resources/update/check_version_manager.h"
 #include "client/ui/manager/ui_manager.h"
@@ -29,6 +33,13 @@ std::string WithoutToken(const JsonValue& reply) {
     for (const auto& [key, value] : reply.Members())
         shown.emplace_back(key, key == "jwt" ? "" : value.ToText());
     return MakeJsonObject(shown);
+}
+
+/// The game server's token is also the key of the translation service and of the log's reports.
+void HandOver(const std::string& token) {
+    GoogleTranslate::GetInstance()->SetDefaultApiKey(token);
+    if (const Ref<LogReportManager> reports = LogReportManager::Instance())
+        reports->SetToken(token);
 }
 
 /// The dialog hears the bus only while it is shown.
@@ -59,7 +70,7 @@ std::string SignUp::IntranetRequest() const {
                            {"sex", "3"},
                            {"sign", sign},
                            {"timeStamp", timeStamp},
-                           {"platform", ""},
+                           {"platform", PlatformManager::OSPlatfrom()},
                            {"version", CheckVersionManager::Instance().version},
                            {"country", Preferences::Instance().GetString("country")},
                            {"serverId", std::to_string(changeServerId)},
@@ -90,10 +101,18 @@ void SignUp::Join(const JsonValue& reply) {
     const ServerData server{reply.TextAt("serverId"), reply.TextAt("serverName"),
                             reply.TextAt("serverHost"), reply.TextAt("serverPort"),
                             reply.TextAt("avatarUrl")};
+    const std::string token = reply.TextAt("jwt");
     if (Global::Instance().isUseSdk) {
         session.SetServerData(server);
+        if (const Ref<PlatfromBase> platform = PlatformManager::platfrom()) {
+            platform->account.token = token;
+            platform->account.serverCode = server.serverId;
+            platform->account.serverName = server.serverName;
+        }
+        HandOver(token);
     } else if (Global::Instance().isIntranetSSO) {
-        session.SetTestSSOLoginData(reply.TextAt("jwt"), server);
+        session.SetTestSSOLoginData(token, server);
+        HandOver(token);
     }
     session.Connect(false);
     GameUtils::Log(WithoutToken(reply));
