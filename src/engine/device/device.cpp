@@ -90,10 +90,10 @@ void Device::SetClipboard(const std::string& text) {
 }
 
 void Device::OpenUrl(const std::string& url) {
-    if (!HasScheme(ToLowerAscii(url))) return Log::Error("\"{}\" is not an address to open", url);
-
-    // A query may hold a session's token, so only the run that opens nothing logs it.
-    if (Application::Instance().isHeadless) return Log::Info("Opening {}", url);
+    // A query may hold a session's token, so the log has the address without it.
+    const std::string_view shown = std::string_view(url).substr(0, url.find('?'));
+    if (!HasScheme(ToLowerAscii(url))) return Log::Error("\"{}\" is not an address to open", shown);
+    if (Application::Instance().isHeadless) return Log::Info("Opening {}", shown);
     if (SDL_OpenURL(url.c_str()) != 0) Log::Error("the browser did not open: {}", SDL_GetError());
 }
 

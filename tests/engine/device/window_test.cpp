@@ -59,8 +59,9 @@ TEST_F(WindowTest, SettingsAndTheClipboardReachTheSystem) {
 TEST_F(WindowTest, OnlyAnAddressGoesToTheBrowser) {
     for (const char* text : {"", "--help:", "/bin/sh", "a b:c"}) Device::Instance().OpenUrl(text);
     EXPECT_EQ(TakeErrors().size(), 4u);
-    Device::Instance().OpenUrl("HTTPS://example.com/?a=$(b)");
-    EXPECT_EQ(CountLogged("Opening HTTPS://example.com/?a=$(b)"), 1);
+    Device::Instance().OpenUrl("HTTPS://example.com/?token=$(b)");
+    EXPECT_EQ(CountLogged("Opening HTTPS://example.com/"), 1);
+    EXPECT_EQ(CountLogged("token"), 0);
 }
 
 } // namespace
