@@ -70,6 +70,7 @@ void DrawRect::OnStart() {
     rectMat = Material::FromShader(shaderName);
     rectMat->SetMainTexture(Texture::White());
     rectMat->SetRenderQueue(Queues::overlay);
+    mCamera = Camera::Main();
 }
 
 void DrawRect::OnUpdate() {
@@ -79,7 +80,7 @@ void DrawRect::OnUpdate() {
     if (drawRectangle) end = input.MousePosition();
     drawRectangle ? StartDrawing() : StopDrawing();
 
-    const Camera& camera = *Camera::Main();
+    const Camera& camera = *mCamera;
     const Vector3 min(glm::min(start, end), camera.nearClip);
     const Vector3 max(glm::max(start, end), camera.farClip);
     for (const Ref<Node>& object : objList) {

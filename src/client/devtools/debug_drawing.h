@@ -8,6 +8,7 @@
 
 namespace tarnwick {
 
+class Camera;
 class LineRenderer;
 class Material;
 
@@ -50,6 +51,7 @@ private:
     Vector2 end;
     Ref<Material> rectMat;
     bool drawRectangle = false;
+    Ref<Camera> mCamera;
 };
 
 } // namespace tarnwick

@@ -114,7 +114,11 @@ void PathEdit::OnCreate() {
     Camera& camera = *World::Instance().FindWithTag("MainCamera")->GetComponent<Camera>();
     const Ref<Node> ground = World::Instance().Find("Main")->GetNode().Find("TouchCollider");
     Owner().AddComponent<SceneController>()->SetCamera(
-        camera, ground, nullptr, 60, 130, MaskOfLayer("Touch"), 500, {-40, 48, 95, -78});
+        camera, ground,
+        [this](SceneController::MouseEvent type, bool isOnUI, bool isStopped) {
+            MouseEventHandler(type, isOnUI, isStopped);
+        },
+        60, 130, MaskOfLayer("Touch"), 500, {-40, 48, 95, -78});
 }
 
 void PathEdit::OnUpdate() {

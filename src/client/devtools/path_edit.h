@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "client/scene/camera/scene_controller.h"
 #include "engine/overlay/overlay_panel.h"
 
 namespace tarnwick {
@@ -37,6 +38,10 @@ public:
     void GenerateNode();
 
     static void Copy(const std::string& data);
+
+    /// Given to the camera controller; the editor takes its clicks itself.
+    void MouseEventHandler(SceneController::MouseEvent, bool, bool) {}
+
     void Declare(Fields& fields) override;
 
     std::vector<Ref<Node>> pointList;

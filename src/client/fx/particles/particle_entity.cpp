@@ -74,6 +74,7 @@ void ParticleEntity::SetData(float seconds, const Ref<Node>& newParent, bool des
     isDestroy = destroysAtEnd;
     renderQueueIndex = renderQueue;
     SetData();
+    SetPlaying(isPlaying);
 }
 
 void ParticleEntity::SetData() {
@@ -95,7 +96,8 @@ void ParticleEntity::SetData() {
 
 void ParticleEntity::SetPlaying(bool playing) {
     isPlaying = playing;
-    if (!obj) return;
+    // Without systems there is no play time of its own to wait for: only a removal ends it.
+    if (!obj || psList.empty()) return;
     if (time == ownPlayTime)
         time = playTime == untimed ? untimed : Clock::Instance().GameTime() + playTime;
     for (const Ref<ParticleSystem>& system : psList) {

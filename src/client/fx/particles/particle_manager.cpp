@@ -29,6 +29,13 @@ ParticleManager::Handle ParticleManager::Add(const std::string& package, const s
                                              float time, const Ref<Node>& parent, bool isDestroy,
                                              bool isUI, ParticleEntity::OnPlayEnd endCall,
                                              int renderQueue) {
+    return Create(package, id, time, parent, isDestroy, isUI, std::move(endCall), renderQueue);
+}
+
+ParticleManager::Handle ParticleManager::Create(const std::string& package, const std::string& id,
+                                                float time, const Ref<Node>& parent, bool isDestroy,
+                                                bool isUI, ParticleEntity::OnPlayEnd endCall,
+                                                int renderQueue) {
     Handle handle = TakePooled(PoolKey(id, renderQueue));
     if (!handle) {
         handle = std::make_shared<ParticleEntity>(package, id, isUI, std::move(endCall));
@@ -103,13 +110,17 @@ void ParticleManager::LoadComplete(std::string_view resId) {
 }
 
 ParticleManager::Handle ParticleManager::TakePooled(const std::string& key) {
-    for (std::vector<Handle>& stack = poolDic[key]; !stack.empty();) {
-        const Handle handle = std::move(stack.back());
-        stack.pop_back();
+    const auto stack = poolDic.find(key);
+    if (stack == poolDic.end()) return nullptr;
+    Handle handle;
+    while (!handle && !stack->second.empty()) {
+        handle = std::move(stack->second.back());
+        stack->second.pop_back();
         pooled.erase(handle);
-        if (handle->obj) return handle;
+        if (!handle->obj) handle = nullptr;
     }
-    return nullptr;
+    if (stack->second.empty()) poolDic.erase(stack);
+    return handle;
 }
 
 } // namespace tarnwick

@@ -22,6 +22,11 @@ public:
                const Ref<Node>& parent, bool isDestroy, bool isUI,
                ParticleEntity::OnPlayEnd endCall = {}, int renderQueue = 0);
 
+    /// The same as `Add`.
+    Handle Create(const std::string& package, const std::string& id, float time,
+                  const Ref<Node>& parent, bool isDestroy, bool isUI,
+                  ParticleEntity::OnPlayEnd endCall = {}, int renderQueue = 0);
+
     /// Does nothing for a handle that is already back in the pool.
     void Remove(Handle handle);
 

@@ -17,11 +17,11 @@ const Registration<CopyFollow> copyRegistration;
 
 void UIFollowPosition::SetPosition() {
     const Ref<Camera> sceneCamera = Camera::Main();
-    const Ref<SceneObject> uiCamera = World::Instance().Find("UI Root/Camera");
+    const Ref<SceneObject> uiRootCamera = World::Instance().Find("UI Root/Camera");
+    const Ref<Camera> uiCamera = uiRootCamera ? uiRootCamera->GetComponent<Camera>() : nullptr;
     if (!target || !sceneCamera || !uiCamera) return;
     const Vector3 screen = sceneCamera->WorldToScreenPoint(target->Position() + offset);
-    GetNode().SetPosition(
-        {Vector2(uiCamera->GetComponent<Camera>()->ScreenToWorldPoint(screen)), 0});
+    GetNode().SetPosition({Vector2(uiCamera->ScreenToWorldPoint(screen)), 0});
 }
 
 void UIFollowPosition::Declare(Fields& fields) {

@@ -43,10 +43,12 @@ void DynamicFontTextureRebuildTracker::OnStart() {
 }
 
 void DynamicFontTextureRebuildTracker::OnTextureRebuilt(const Ref<Font>& font) {
-    std::erase_if(fontUpdateList, [&](const FontUpdateNode& node) {
-        return !node.fontRebuilt || node.fontRebuilt == font;
-    });
-    fontUpdateList.push_back({font, true});
+    const auto node = std::ranges::find(fontUpdateList, font, &FontUpdateNode::fontRebuilt);
+    if (node == fontUpdateList.end()) {
+        fontUpdateList.push_back({font, true});
+    } else {
+        node->fontTextureRebuilt = true;
+    }
 }
 
 void DynamicFontTextureRebuildTracker::OnLateUpdate() {
