@@ -33,8 +33,8 @@ void TextureLoader::SetInfo(std::string newPackage, std::string newId, Callback 
 
 void TextureLoader::RecvMsg(int cmd, const Args& data) {
     if (cmd != MsgCMD::LoadComplete || ArgAt(data, 0).ToText() != package) return;
-    // The callback ends this loader: nothing of it is touched after the call.
-    if (const Callback call = callback) call(package, id);
+    // The callback ends this loader, so it gets copies, and nothing of it is touched after.
+    if (const Callback call = callback) call(std::string(package), std::string(id));
 }
 
 void TextureLoader::Dispose() {
