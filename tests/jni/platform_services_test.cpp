@@ -118,9 +118,18 @@ TEST_F(PlatformServices, TheSdkObjectLogsInAndFillsTheAccount) {
             R"(OnSdkLogin {"error":"0","userid":"u42","timestamp":"1700000000","loginTypeStr":"guest"})"),
         1);
 
+    // An answer that is no JSON object is dropped: it neither fails nor completes anything.
+    Message::Instance().Add(MsgCMD::OnSdkRoleLogin, heard);
     World::Instance().SendMessage("PlatfromInstance", "OnSdkLogin", "not json");
+    World::Instance().SendMessage("PlatfromInstance", "OnSdkRoleLogin", "not json");
     RunFrames(2);
     EXPECT_THAT(heard.lines, ElementsAre("6001"));
+    EXPECT_FALSE(PlatformManager::platfrom()->sdkRoleLoginedComplate);
+
+    World::Instance().SendMessage("PlatfromInstance", "OnSdkRoleLogin", R"({"error":"0"})");
+    RunFrames(2);
+    EXPECT_THAT(heard.lines, ElementsAre("6001", "6003 0"));
+    EXPECT_TRUE(PlatformManager::platfrom()->sdkRoleLoginedComplate);
 }
 
 TEST_F(PlatformServices, GameCallsBecomeRecordsForTheSdkObject) {

@@ -9,6 +9,7 @@
 #include "client/platform/sdk/platfrom_base.h"
 #include "client/platform/services/google_translate.h"
 #include "client/platform/services/local_notification_manager.h"
+#include "client/scripting/arguments.h"
 #include "engine/device/device.h"
 
 namespace tarnwick {
@@ -48,7 +49,8 @@ void BindTranslation(Binder& binder) {
         .Constructor<>()
         .Function("GetInstance", [] { return GoogleTranslate::GetInstance(); })
         .Method<&GoogleTranslate::SetDefaultApiKey>("SetDefaultApiKey")
-        .Method<&GoogleTranslate::TranslateLanguage>("TranslateLanguage");
+        .Method<&GoogleTranslate::TranslateLanguage>("TranslateLanguage")
+        .Function<&MakeCallBack>("TranslateCallBack");
 }
 
 } // namespace

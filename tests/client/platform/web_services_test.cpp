@@ -109,6 +109,18 @@ TEST_F(WebServices, RemotePicturesAreDownloadedOnceCachedAndShown) {
     EXPECT_EQ(server.Http().CountRequests("picture/castle"), 1);
 }
 
+TEST_F(WebServices, AClearDuringADownloadLeavesTheQueueMoving) {
+    ImageManager& images = ImageManager::Instance();
+    images.loader->Load({1, Url("picture/keep"), MakeWidget()});
+    images.Clear();
+    const std::string gate = Url("picture/gate");
+    const Ref<TextureWidget> later = MakeWidget();
+    images.SetTexture(2, gate, later);
+    ASSERT_TRUE(RunUntil([&] { return images.texDic.contains(gate); }));
+    EXPECT_EQ(later->MainTexture(), images.texDic[gate]);
+    EXPECT_FALSE(images.texDic.contains(Url("picture/keep")));
+}
+
 TEST_F(WebServices, AnAvatarPhotoIsUploadedAsAMultipartForm) {
     const Ref<HeadIconManager> photos = HeadIconManager::Instance();
     ASSERT_TRUE(photos);

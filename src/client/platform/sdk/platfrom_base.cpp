@@ -39,6 +39,12 @@ std::string WithoutSignature(const JsonValue& answer) {
     return MakeJsonObject(members);
 }
 
+/// An answer that is no JSON object says nothing, so it is dropped. Its text stays out of the log,
+/// since it may carry a signature.
+void Dropped(std::string_view method) {
+    Log::Warning("{}: the answer is no JSON object, and is dropped", method);
+}
+
 const std::string& CurrentLanguage() {
     return LanguageManager::Instance().language;
 }
@@ -97,7 +103,7 @@ void PlatfromBase::OnSdkInit(const std::string& /*result*/) {
 void PlatfromBase::OnSdkLogin(const std::string& loginJson) {
     Global::Instance().sdkLoginReport.push_back("OnSdkLogin: \r\n" + Error("").Trace());
     const std::optional<JsonValue> answer = JsonValue::TryParseObject(loginJson, "SDK login");
-    if (!answer) return Log::Warning("OnSdkLogin: the answer is no JSON object, and is dropped");
+    if (!answer) return Dropped("OnSdkLogin");
     Log::Info("OnSdkLogin {}", WithoutSignature(*answer));
     FromJson(loginJson, onLoginProtocol);
     if (ErrorNumber(onLoginProtocol.error) >= 1) return;
@@ -123,7 +129,7 @@ void PlatfromBase::SdkPay(const Args& args) {
 }
 
 void PlatfromBase::OnSdkPay(const std::string& json) {
-    FromJson(json, onSdkPayProtocol);
+    if (!FromJson(json, onSdkPayProtocol)) return Dropped("OnSdkPay");
     Message::Instance().Send(MsgCMD::OnSdkPay,
                              {onSdkPayProtocol.error, onSdkPayProtocol.payReslut});
     if (onSdkPayProtocol.payReslut == "1") UIHelper::TipLan("PaySuccess", true);
@@ -141,13 +147,13 @@ void PlatfromBase::SdkRoleLogin(const Args& args) {
 }
 
 void PlatfromBase::OnSdkRoleLogin(const std::string& result) {
-    FromJson(result, returnErrorCode);
+    if (!FromJson(result, returnErrorCode)) return Dropped("OnSdkRoleLogin");
     if (ErrorNumber(returnErrorCode.error) <= 0) sdkRoleLoginedComplate = true;
     Message::Instance().Send(MsgCMD::OnSdkRoleLogin, {returnErrorCode.error});
 }
 
 void PlatfromBase::OnSdkLogout(const std::string& result) {
-    FromJson(result, sdkLogoutProtocol);
+    if (!FromJson(result, sdkLogoutProtocol)) return Dropped("OnSdkLogout");
     Message::Instance().Send(MsgCMD::OnSdkLogout,
                              {sdkLogoutProtocol.error, sdkLogoutProtocol.logoutType});
 }

@@ -10,11 +10,13 @@ namespace {
 
 using Members = std::vector<std::pair<std::string, std::string>>;
 
-/// Each member that the answer lacks, or holds as anything but text, is left empty.
-void Read(std::string_view json,
+/// A member that the answer lacks, or holds as null, is left empty; any other is read as its text.
+bool Read(std::string_view json,
           std::initializer_list<std::pair<const char*, std::string*>> fields) {
     const std::optional<JsonValue> values = JsonValue::TryParseObject(json, "SDK answer");
-    for (const auto& [name, field] : fields) *field = values ? values->TextAt(name) : "";
+    if (!values) return false;
+    for (const auto& [name, field] : fields) *field = values->TextAt(name);
+    return true;
 }
 
 } // namespace
@@ -73,29 +75,29 @@ std::string ToJson(const QueryStorePriceProtocol& record) {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void FromJson(std::string_view json, ReturnErrorCode& record) {
-    Read(json, {{"error", &record.error}});
+bool FromJson(std::string_view json, ReturnErrorCode& record) {
+    return Read(json, {{"error", &record.error}});
 }
 
-void FromJson(std::string_view json, OnSDKLoginedProtocol& record) {
-    Read(json, {{"error", &record.error},
-                {"code", &record.code},
-                {"userid", &record.userid},
-                {"iconUrl", &record.iconUrl},
-                {"sex", &record.sex},
-                {"sign", &record.sign},
-                {"timestamp", &record.timestamp},
-                {"thirdId", &record.thirdId},
-                {"loginTypeStr", &record.loginTypeStr},
-                {"message", &record.message}});
+bool FromJson(std::string_view json, OnSDKLoginedProtocol& record) {
+    return Read(json, {{"error", &record.error},
+                       {"code", &record.code},
+                       {"userid", &record.userid},
+                       {"iconUrl", &record.iconUrl},
+                       {"sex", &record.sex},
+                       {"sign", &record.sign},
+                       {"timestamp", &record.timestamp},
+                       {"thirdId", &record.thirdId},
+                       {"loginTypeStr", &record.loginTypeStr},
+                       {"message", &record.message}});
 }
 
-void FromJson(std::string_view json, OnSdkLogoutProtocol& record) {
-    Read(json, {{"error", &record.error}, {"logoutType", &record.logoutType}});
+bool FromJson(std::string_view json, OnSdkLogoutProtocol& record) {
+    return Read(json, {{"error", &record.error}, {"logoutType", &record.logoutType}});
 }
 
-void FromJson(std::string_view json, OnSdkPayProtocol& record) {
-    Read(json, {{"error", &record.error}, {"payReslut", &record.payReslut}});
+bool FromJson(std::string_view json, OnSdkPayProtocol& record) {
+    return Read(json, {{"error", &record.error}, {"payReslut", &record.payReslut}});
 }
 
 } // namespace tarnwick::SDKProtocol::Pavoc

@@ -101,11 +101,12 @@ std::string ToJson(const TrackPurchaseEventProtocol& record);
 std::string ToJson(const LocalPushNotifyProtocol& record);
 std::string ToJson(const QueryStorePriceProtocol& record);
 
-// From the SDK: a member that is missing, or an answer that is no JSON object, leaves "".
-void FromJson(std::string_view json, ReturnErrorCode& record);
-void FromJson(std::string_view json, OnSDKLoginedProtocol& record);
-void FromJson(std::string_view json, OnSdkLogoutProtocol& record);
-void FromJson(std::string_view json, OnSdkPayProtocol& record);
+// From the SDK: a missing member leaves "", one that is no string gives its JSON text. False, with
+// the record untouched, for an answer that is no JSON object.
+bool FromJson(std::string_view json, ReturnErrorCode& record);
+bool FromJson(std::string_view json, OnSDKLoginedProtocol& record);
+bool FromJson(std::string_view json, OnSdkLogoutProtocol& record);
+bool FromJson(std::string_view json, OnSdkPayProtocol& record);
 
 } // namespace SDKProtocol::Pavoc
 

@@ -1,8 +1,7 @@
 #include "client/platform/services/local_notification_manager.h"
 
-#include <cmath>
-
 #include "base/log.h"
+#include "base/maths.h"
 #include "client/core/text/duration_text.h"
 #include "client/platform/android/extend_manager.h"
 #include "client/platform/android/platform_common.h"
@@ -18,7 +17,7 @@ void LocalNotifactionManager::SetData() {
 void LocalNotifactionManager::AddLocalNotification(const std::string& title,
                                                    const std::string& body, double delayTime,
                                                    const std::string& typeString) {
-    const int seconds = static_cast<int>(std::trunc(delayTime));
+    const int seconds = TruncateToInt(delayTime);
     Log::Info("添加本地推送 title = {} ,body = {} ,delay = {}", title, body,
               GameUtils::GetTimeHMS(seconds));
     PlatformCommon::AddLocalNotification(title, body, seconds, typeString);

@@ -74,7 +74,8 @@ void LogReportManager::HandleLog(const std::string& condition, const std::string
     }
 
     const Ref<PlatfromBase>& platform = PlatformManager::platfrom();
-    if (platform) logJsonDict.emplace_back("userId", platform->account.userid);
+    if (Global::Instance().isUseSdk && platform)
+        logJsonDict.emplace_back("userId", platform->account.userid);
     logJsonDict.emplace_back("gameVersion", CheckVersionManager::Instance().version);
     logJsonDict.emplace_back("condition", condition);
     logJsonDict.emplace_back("stackTrace", logBuilder);

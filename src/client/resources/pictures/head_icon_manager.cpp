@@ -64,13 +64,18 @@ void HeadIconManager::PlayerIconUploadResponse(const std::string& fileName,
 
 void HeadIconManager::UpLoadPNG() {
     if (!photoTexture) return;
-    const Image pixels = photoTexture->ReadPixels();
+    std::string png;
+    try {
+        png = photoTexture->ReadPixels().EncodePng();
+    } catch (const Error&) {
+        return; // a photo that cannot be encoded is not sent
+    }
 
     const ConnectServerManager& session = ConnectServerManager::Instance();
     std::string url = fmt::format("http://{}?token={}&serverId={}", session.AvatarUrl(),
                                   EscapeUrl(uploadToken), EscapeUrl(session.serverCode));
     WebForm form{{.name = "file",
-                  .bytes = pixels.EncodePng(),
+                  .bytes = std::move(png),
                   .fileName = uploadIconFileName + ".png",
                   .contentType = "image/png"}};
     HttpManager::Instance().Send(std::move(url), std::move(form), "",

@@ -26,7 +26,7 @@ public:
     void PlayerIconUploadResponse(const std::string& fileName, const std::string& address,
                                   const std::string& token);
 
-    /// Nothing without a photo.
+    /// Nothing without a photo, or with one that cannot be encoded.
     void UpLoadPNG();
     void UpLoadComplete(const std::optional<std::string>& reply);
 

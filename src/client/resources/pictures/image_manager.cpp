@@ -111,7 +111,8 @@ void ImageManager::SetTexture(std::int64_t pid, const std::string& url,
 
 void ImageManager::Update() {
     if (!loader) return;
-    if (loader->state == LoadState::Progress) return;
+    // After `Clear` the state still says Progress, though nothing downloads any more.
+    if (loader->IsLoading()) return;
     if (!loader->image.url.empty()) TakeResult();
     if (imgList.empty()) return;
     ImageEntity next = std::move(imgList.front());

@@ -36,7 +36,9 @@ public:
     std::string CachePath(std::string_view url) const;
 
     void Load(ImageEntity request);
+    /// Stops a running download; `state` keeps what it was.
     void Close();
+    bool IsLoading() const { return request != nullptr; }
     void SetTexture() {}
 
     std::string imgLocalPath;

@@ -33,8 +33,7 @@ void TextureLoader::SetInfo(std::string newPackage, std::string newId, Callback 
 
 void TextureLoader::RecvMsg(int cmd, const Args& data) {
     if (cmd != MsgCMD::LoadComplete || ArgAt(data, 0).ToText() != package) return;
-    // The callback ends this loader, so nothing of it may be touched during the call or after it,
-    // its names included.
+    // The callback ends this loader, so it gets copies, and nothing of it is touched after.
     if (const Callback call = callback) call(std::string(package), std::string(id));
 }
 
