@@ -69,6 +69,9 @@ public:
 
     bool IsOnlyHandle() const { return anchor && anchor->handles == 1; }
 
+    /// Held an object that has since been destroyed. An empty handle is not dead.
+    bool IsDead() const { return anchor && !anchor->object; }
+
     /// Tells objects apart, destroyed ones too, for as long as this handle exists. Null when empty.
     const RefAnchor* Identity() const { return anchor; }
 

@@ -27,7 +27,7 @@ public:
 
     /// Made on first use.
     const Ref<Texture>& GetTexture();
-    bool HasLostTexture() const { return texture.Identity() && !texture; }
+    bool HasLostTexture() const { return texture.IsDead(); }
 
 private:
     /// A row of glyphs of about one height.

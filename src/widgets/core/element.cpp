@@ -16,10 +16,6 @@ const AnimatedProperty::Definition alphaProperty("widgetAlpha", [](SceneObject& 
     if (const Ref<Element> element = object.GetComponent<Element>()) element->SetAlpha(value.x);
 });
 
-} // namespace
-
-namespace {
-
 const Registration<Element> registration;
 
 Ref<Element> NearestAreaAbove(const Node& node) {

@@ -50,7 +50,6 @@ public:
     /// In its node's space. A panel that does not clip has none.
     virtual std::optional<Rect> Area() const = 0;
 
-    const WidgetAnchor& GetAnchor() const { return anchor; }
     void SetAnchor(WidgetAnchor value);
 
     void Declare(Fields& fields) override;

@@ -44,7 +44,6 @@ public:
 
     /// Its draw calls take the render queues from this one on.
     int FirstQueue() const { return firstQueue; }
-    int DrawCallCount() const { return drawCallCount; }
     int TopWidgetDepth() const { return topWidgetDepth; }
     float PixelsPerUnit() const { return pixelsPerUnit; }
 

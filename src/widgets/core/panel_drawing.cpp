@@ -135,8 +135,7 @@ void Panel::Submit(DrawList& list) {
     const Matrix4& localToWorld = GetNode().LocalToWorld();
     for (int index = 0; index < drawCallCount; ++index) {
         const auto& [paint, mesh, isStale] = drawCalls[index];
-        const bool hasLostTexture = paint.texture.Identity() && !paint.texture;
-        if (hasLostTexture || !mesh || mesh->Data().indices.empty()) continue;
+        if (paint.texture.IsDead() || !mesh || mesh->Data().indices.empty()) continue;
         const DrawItem item{.material = paint.material.Get(),
                             .texture = paint.texture.Get(),
                             .values = &clipValues,

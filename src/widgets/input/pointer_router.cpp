@@ -23,6 +23,11 @@ void Tell(Ref<SceneObject> object, void (PointerTarget::*event)(Args...), Args..
     }
 }
 
+/// Unlike `PickObject`, leaves the last hit as it was.
+Ref<SceneObject> ObjectAt(Vector2 point) {
+    return PointerCamera::Pick(point).value_or(PointerHit{}).object;
+}
+
 } // namespace
 
 PointerRouter::PointerRouter() {
@@ -36,7 +41,7 @@ PointerRouter::PointerRouter() {
 
 bool PointerRouter::IsOverInterface() const {
     Ref<SceneObject> object = heldObject;
-    if (!object) object = PointerCamera::Pick(position).value_or(PointerHit{}).object;
+    if (!object) object = ObjectAt(position);
     return object && Panel::Nearest(&object->GetNode());
 }
 
@@ -93,7 +98,7 @@ void PointerRouter::Move(int pointer, Vector2 point) {
     dragged.EmitThrough(Guarded, object, delta);
     Tell(object, &PointerTarget::OnDrag, delta);
 
-    const bool isOver = PointerCamera::Pick(position).value_or(PointerHit{}).object == object;
+    const bool isOver = ObjectAt(position) == object;
     if (std::exchange(isOverHeldObject, isOver) && !isOver) Tell(object, &PointerTarget::OnDragOut);
 }
 

@@ -115,7 +115,7 @@ const TextLayout& Label::Layout() const {
 }
 
 Paint Label::BuildShape(QuadList& quads) {
-    if (printedFont.Identity() && !printedFont) layout.reset(); // Its bundle has been unloaded.
+    if (printedFont.IsDead()) layout.reset(); // Its bundle has been unloaded.
     printedFont = GetFont();
     printedPixelsPerUnit = PixelsPerUnit();
     if (!printedFont) return {};
@@ -139,7 +139,7 @@ Paint Label::BuildShape(QuadList& quads) {
 }
 
 bool Label::IsShapeOutdated() const {
-    if (!printedFont) return printedFont.Identity() != nullptr;
+    if (!printedFont) return printedFont.IsDead();
     return printedFont->Revision() != printedRevision || PixelsPerUnit() != printedPixelsPerUnit;
 }
 

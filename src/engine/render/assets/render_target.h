@@ -16,8 +16,6 @@ public:
     static Ref<RenderTarget> TakeTemporary(int width, int height, int depthBits = 0);
     void ReleaseTemporary();
 
-    int DepthBits() const { return depthBits; }
-
 private:
     friend class Gpu;
 
