@@ -14,6 +14,12 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// With this C library the sanitizer's own record of dynamic thread-local blocks can go wrong, and
+// its leak scan at exit then crashes. The blocks that the loader allocates are scanned anyway.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace tarnwick {
