@@ -112,6 +112,11 @@ class CastleSceneState final : public GameState, IMessage {
         if (ResourceManager::Instance().IsDownload(downloadAge)) Enter({});
     }
 
+    // The steps of an age's change that the castle leaves to its scripts.
+    void ReleaseOldAgeResource() {}
+    void SetCastleLogic() {}
+    void AgeAniEndCallback() {}
+
     std::string downloadAge;
     bool isUpgradeAge = false;
 };
@@ -132,6 +137,10 @@ class MapSceneState final : public CurtainFirstState {
         DisposeScript<MapScene>("Main");
         HideViews({MainView, MapOperateView, MapMoveCityView, MarchQueueView});
     }
+
+    // The map's search box and opening sound are the scripts' own.
+    void CheckShowSearch() {}
+    void PlayStartSound() {}
 };
 
 class MiniMapSceneState final : public GameState {
