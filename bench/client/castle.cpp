@@ -14,6 +14,7 @@
 #include "engine/scene/scene_loader.h"
 #include "harness/bench.h"
 #include "harness/process.h"
+#include "pack/process.h"
 #include "support/base/allocations.h"
 #include "support/base/build_paths.h"
 #include "support/client/sample_fixture.h"
@@ -103,19 +104,16 @@ struct Resident : Bench::Rig<SampleFixture> {
         return Bench::Mebibytes("VmRSS", client);
     }
 
-    double BareWindow() {
-        const std::filesystem::path result = folder / "bare";
-        const pid_t bare = Spawn({"/proc/self/exe", "--bare-window", result.string()}, {});
-        waitpid(bare, nullptr, 0);
-        return std::stod(ReadWholeFile(result));
+    static double BareWindow() {
+        return std::stod(RunProgram({"/proc/self/exe", "--bare-window"}));
     }
 
+    /// Leaves the program running, with its standard error in `log`.
     static pid_t Spawn(const std::vector<std::string>& arguments,
                        const std::filesystem::path& log) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (!log.empty())
-            posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT, 0644);
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -8,7 +6,7 @@
 
 namespace tarnwick {
 
-void Bench::MeasureBareWindow(const std::string& resultFile) {
+void Bench::MeasureBareWindow() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("no window: {}", SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -23,10 +21,11 @@ void Bench::MeasureBareWindow(const std::string& resultFile) {
         SDL_GL_SwapWindow(window);
     }
     glFinish();
-    std::ofstream(resultFile) << Mebibytes("VmRSS");
+    const double mebibytes = Mebibytes("VmRSS");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
+    fmt::print("{}\n", mebibytes);
 }
 
 } // namespace tarnwick

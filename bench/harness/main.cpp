@@ -125,13 +125,14 @@ bool IsBrief() {
 
 int main(int argc, char** argv) try {
     using namespace tarnwick;
-    std::string filter, bareWindow;
+    std::string filter;
+    bool isBareWindow = false;
     CLI::App options("Runs each benchmark beside its baseline. Fails if a target is missed.");
     options.add_option("--filter", filter, "Only those whose name contains this text");
     options.add_flag("--brief", Bench::isBrief, "Run each once, with no verdict on time");
-    options.add_option("--bare-window", bareWindow)->group(""); // For a benchmark of memory.
+    options.add_flag("--bare-window", isBareWindow)->group(""); // For a benchmark of memory.
     CLI11_PARSE(options, argc, argv);
-    if (!bareWindow.empty()) return Bench::MeasureBareWindow(bareWindow), 0;
+    if (isBareWindow) return Bench::MeasureBareWindow(), 0;
     return Bench::RunAll(filter) ? 0 : 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "tarnwick-bench: {}\n", failure.what());

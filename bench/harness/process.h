@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include <sys/types.h>
@@ -13,9 +12,9 @@ namespace Bench {
 double Mebibytes(std::string_view field, pid_t process = 0);
 
 /// Opens a window with a GL context and nothing else, as the program does without a display, draws
-/// a few frames, and writes the resident size in MiB to the file. The benchmark program does this
-/// when it is called with --bare-window FILE.
-void MeasureBareWindow(const std::string& resultFile);
+/// a few frames, and prints the resident size in MiB. The benchmark program does this when it is
+/// called with --bare-window.
+void MeasureBareWindow();
 
 } // namespace Bench
 

@@ -1,27 +1,13 @@
 #include <thread>
 
-#include <jni.h>
-
 #include "engine/android/android.h"
 #include "engine/scene/scene_object.h"
-#include "support/base/build_paths.h"
+#include "jni/java_machine.h"
 #include "support/engine/engine_fixture.h"
 
 namespace tarnwick {
 
 namespace {
-
-/// A process can start a Java machine only once.
-void StartJava() {
-    std::string classPath = "-Djava.class.path=" + BuildPaths::Program("android_side.jar").string();
-    std::string checked = "-Xcheck:jni";
-    JavaVMOption options[] = {{classPath.data()}, {checked.data()}};
-    JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options};
-    JavaVM* machine = nullptr;
-    void* env = nullptr;
-    static const int result = JNI_CreateJavaVM(&machine, &env, &arguments);
-    ASSERT_EQ(result, JNI_OK);
-}
 
 struct Receiver : Component {
     bool OnMessage(std::string_view method, const std::string& text) override {

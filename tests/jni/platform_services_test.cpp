@@ -1,5 +1,3 @@
-#include <jni.h>
-
 #include "client/core/global.h"
 #include "client/core/message.h"
 #include "client/core/msg_cmd.h"
@@ -13,6 +11,7 @@
 #include "engine/android/android.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "jni/java_machine.h"
 #include "support/base/build_paths.h"
 #include "support/client/client_fixture.h"
 
@@ -21,17 +20,6 @@ namespace tarnwick {
 namespace {
 
 using testing::ElementsAre;
-
-void StartJava() {
-    std::string classPath = "-Djava.class.path=" + BuildPaths::Program("android_side.jar").string();
-    std::string checked = "-Xcheck:jni";
-    JavaVMOption options[] = {{classPath.data()}, {checked.data()}};
-    JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options};
-    JavaVM* machine = nullptr;
-    void* env = nullptr;
-    static const int result = JNI_CreateJavaVM(&machine, &env, &arguments);
-    ASSERT_EQ(result, JNI_OK);
-}
 
 struct Heard : IMessage {
     void RecvMsg(int cmd, const Args& data) override {
