@@ -24,7 +24,6 @@ public:
         bool isBigEndian = false;
 
         bool IsText() const { return kind == Characters || kind == ZeroEnded; }
-        bool IsInteger() const { return kind == Signed || kind == Unsigned; }
 
         /// Offsets count from the start of the whole string, also when unpacking from further on.
         std::size_t PaddingAt(std::size_t offset) const {
