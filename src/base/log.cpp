@@ -18,6 +18,7 @@ const std::thread::id mainThread = std::this_thread::get_id();
 const auto processStart = std::chrono::steady_clock::now();
 
 Signal<const LogEntry&> written;
+Signal<const LogEntry&> writtenByMainThread;
 bool isAnnouncing = false;
 
 std::mutex pendingMutex;
@@ -33,17 +34,18 @@ void Print(const LogEntry& entry) {
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-void Announce(const LogEntry& entry) {
+void Announce(const LogEntry& entry, bool isByMainThread) {
     if (std::exchange(isAnnouncing, true)) return;
     const ScopeExit end = [] { isAnnouncing = false; };
     written.EmitThrough(Guarded, entry);
+    if (isByMainThread) writtenByMainThread.EmitThrough(Guarded, entry);
 }
 
 } // namespace
 
 void Log::Write(LogEntry entry) {
     Print(entry);
-    if (std::this_thread::get_id() == mainThread) return Announce(entry);
+    if (std::this_thread::get_id() == mainThread) return Announce(entry, true);
     const std::scoped_lock lock(pendingMutex);
     pending.push_back(std::move(entry));
 }
@@ -69,13 +71,17 @@ Subscription Log::OnWritten(std::function<void(const LogEntry&)> handler) {
     return written.Connect(std::move(handler));
 }
 
+Subscription Log::OnWrittenByMainThread(std::function<void(const LogEntry&)> handler) {
+    return writtenByMainThread.Connect(std::move(handler));
+}
+
 void Log::DeliverPending() {
     std::vector<LogEntry> entries;
     {
         const std::scoped_lock lock(pendingMutex);
         entries.swap(pending);
     }
-    for (const LogEntry& entry : entries) Announce(entry);
+    for (const LogEntry& entry : entries) Announce(entry, false);
 }
 
 } // namespace tarnwick

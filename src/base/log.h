@@ -50,6 +50,10 @@ void Error(fmt::format_string<const First&, const Rest&...> format, const First&
 /// of other threads. What a handler logs is written but not announced.
 Subscription OnWritten(std::function<void(const LogEntry&)> handler);
 
+/// Like `OnWritten`, but only for what the main thread itself writes: the entries of other threads
+/// never reach these handlers.
+Subscription OnWrittenByMainThread(std::function<void(const LogEntry&)> handler);
+
 void DeliverPending();
 
 } // namespace Log

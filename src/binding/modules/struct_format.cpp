@@ -1,8 +1,6 @@
 #include "binding/modules/struct_format.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cstdint>
 
 #include "base/error.h"
 
@@ -18,42 +16,51 @@ std::optional<StructFormat::Item> StructFormat::Next() {
             case '>': isBigEndian = true; break;
             case '=': isBigEndian = isMachineBigEndian; break;
             case '!':
-                maxAlignment = TakeCount(8);
+                maxAlignment = TakeCount().value_or(nativeAlignment);
                 if (!std::has_single_bit(maxAlignment)) {
-                    throw Error("the alignment {} is no power of 2", maxAlignment);
+                    throw Error("alignment {} is not a power of 2", maxAlignment);
                 }
                 break;
             case 'x': return Item{Item::Padding, 1};
-            case 'b': return Number(Item::Signed, 1);
-            case 'B': return Number(Item::Unsigned, 1);
-            case 'h': return Number(Item::Signed, 2);
-            case 'H': return Number(Item::Unsigned, 2);
-            case 'i': return Number(Item::Signed, TakeCount(4));
-            case 'I': return Number(Item::Unsigned, TakeCount(4));
-            case 'l': return Number(Item::Signed, 8);
-            case 'L':
-            case 'T': return Number(Item::Unsigned, 8);
-            case 'f': return Number(Item::Float, 4);
-            case 'd': return Number(Item::Double, 8);
-            case 'c': return Item{Item::Characters, TakeCount(1)};
+            case 'b': return Number(Item::Signed, sizeof(signed char));
+            case 'B': return Number(Item::Unsigned, sizeof(unsigned char));
+            case 'h': return Number(Item::Signed, sizeof(short));
+            case 'H': return Number(Item::Unsigned, sizeof(unsigned short));
+            case 'i': return Number(Item::Signed, TakeIntegerSize());
+            case 'I': return Number(Item::Unsigned, TakeIntegerSize());
+            case 'l': return Number(Item::Signed, sizeof(long));
+            case 'L': return Number(Item::Unsigned, sizeof(unsigned long));
+            case 'T': return Number(Item::Unsigned, sizeof(std::size_t));
+            case 'f': return Number(Item::Float, sizeof(float));
+            case 'd': return Number(Item::Double, sizeof(double));
+            case 'c': return Item{Item::Characters, TakeCount().value_or(1)};
             case 's': return Item{Item::ZeroEnded};
-            default: throw Error("'{}' is no format option", option);
+            default: throw Error("invalid format option '{}'", option);
         }
     }
     return std::nullopt;
 }
 
-std::size_t StructFormat::TakeCount(std::size_t ifAbsent) {
-    std::uint32_t count = 0;
+std::optional<std::size_t> StructFormat::TakeCount() {
+    if (rest.empty() || rest.front() < '0' || rest.front() > '9') return std::nullopt;
+    int count = 0;
     const auto [end, failure] = std::from_chars(rest.data(), rest.data() + rest.size(), count);
     if (failure == std::errc::result_out_of_range) throw Error("a size in the format is too large");
     rest.remove_prefix(end - rest.data());
-    return failure == std::errc{} ? count : ifAbsent;
+    return count;
+}
+
+std::size_t StructFormat::TakeIntegerSize() {
+    const std::size_t size = TakeCount().value_or(sizeof(int));
+    if (size > maxIntegerSize) {
+        throw Error("integral size {} is larger than limit of {}", size, maxIntegerSize);
+    }
+    if (size == 0) throw Error("integral size (0) out of limits [1,{}]", maxIntegerSize);
+    return size;
 }
 
 StructFormat::Item StructFormat::Number(Item::Kind kind, std::size_t size) const {
-    if (size < 1 || size > 8) throw Error("an integer has from 1 to 8 bytes, not {}", size);
-    return {kind, size, std::min(std::bit_ceil(size), maxAlignment), isBigEndian};
+    return {kind, size, std::min(size, maxAlignment), isBigEndian};
 }
 
 } // namespace tarnwick

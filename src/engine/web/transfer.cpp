@@ -1,5 +1,6 @@
 #include "engine/web/transfer.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <curl/curl.h>
@@ -98,8 +99,11 @@ void Transfer::AskForHeadersOnly() {
     curl_easy_setopt(easy.get(), CURLOPT_NOBODY, 1L);
 }
 
-void Transfer::SetTimeLimit(double seconds) {
-    curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(seconds * 1000));
+void Transfer::SetTimeLimits(double total, double silence) {
+    curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(total * 1000));
+    // Silence is less than a byte a second, for that long.
+    curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_LIMIT, silence > 0 ? 1L : 0L);
+    curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(silence)));
 }
 
 std::optional<std::int64_t> Transfer::Length() const {

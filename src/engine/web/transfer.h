@@ -44,7 +44,8 @@ public:
 
     // Only before the pool first advances.
     void AskForHeadersOnly();
-    void SetTimeLimit(double seconds);
+    /// In seconds, 0 for none. `silence` counts once connected, in whole seconds.
+    void SetTimeLimits(double total, double silence);
 
     bool IsDone() const { return isDone; }
     const std::string& ErrorText() const { return errorText; }

@@ -27,11 +27,11 @@ void StreamFromWeb(const std::string& url, std::stop_token stop,
     if (!transfer.ErrorText().empty()) throw Error(transfer.ErrorText());
 }
 
-std::optional<std::int64_t> AskWebForLength(const std::string& url, double secondsAtMost) {
+std::optional<std::int64_t> AskWebForLength(const std::string& url, WebTimeLimits limits) {
     TransferPool pool;
     Transfer transfer(pool, {url}, [](std::string_view) {});
     transfer.AskForHeadersOnly();
-    transfer.SetTimeLimit(secondsAtMost);
+    transfer.SetTimeLimits(limits.total, limits.silence);
     RunToEnd(pool, transfer, {});
     return transfer.ErrorText().empty() ? transfer.Length() : std::nullopt;
 }

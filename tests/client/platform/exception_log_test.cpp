@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "base/json.h"
 #include "base/text.h"
 #include "client/platform/services/log_report_manager.h"
@@ -10,6 +12,7 @@ namespace tarnwick {
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -49,6 +52,19 @@ TEST_F(ExceptionLog, ARepeatedScriptErrorLeavesOneLineWithItsTraceback) {
     EXPECT_THAT(record.TextAt("stackTrace"), HasSubstr("in function 'Explode'"));
     EXPECT_EQ(record.Members().front().first, "gameVersion");
     EXPECT_EQ(record.TextAt("md5").size(), 32u);
+}
+
+TEST_F(ExceptionLog, OnlyThoseOfTheMainThreadAreRecorded) {
+    const LogEntry exception{"the well is dry", "Well.Draw\n", LogType::Exception};
+    std::thread([&] { Log::Write(exception); }).join();
+    RunFor(0.1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("the well is dry")); // it did reach the main thread
+    EXPECT_FALSE(FileUtils::Exists(reports->exceptionPath));
+
+    // The worker's exception left nothing behind that would keep the same one out now.
+    Log::Write(exception);
+    TakeErrors();
+    EXPECT_THAT(Lines(), SizeIs(1));
 }
 
 TEST_F(ExceptionLog, TheTraceIsCutToTwentyLinesAndPairsBecomeMembers) {

@@ -95,9 +95,9 @@ TEST_F(Web, StreamDeliversRepliesButNoErrorPages) {
     EXPECT_THAT([&] { StreamFromWeb(url, {}, [](auto) { throw Error("disk full"); }); },
                 ThrowsWith("disk full"));
 
-    EXPECT_EQ(AskWebForLength(url, 60), content.size());
+    EXPECT_EQ(AskWebForLength(url, {.total = 60}), content.size());
     EXPECT_EQ(server.Requests().back().method, "HEAD");
-    EXPECT_EQ(AskWebForLength(server.Url(), 60), std::nullopt);
+    EXPECT_EQ(AskWebForLength(server.Url(), {.total = 60}), std::nullopt);
 }
 
 TEST_F(Web, StreamStopsWhileTheServerIsSilent) {

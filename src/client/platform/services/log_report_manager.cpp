@@ -53,7 +53,7 @@ Ref<LogReportManager> LogReportManager::Instance() {
 
 void LogReportManager::OnCreate() {
     Newest<LogReportManager>() = *this;
-    logWatch = Log::OnWritten(
+    logWatch = Log::OnWrittenByMainThread(
         [this](const LogEntry& entry) { HandleLog(entry.condition, entry.trace, entry.type); });
     exceptionPath = FileUtils::PersistentDataPath("ExceptionLogReport.txt");
     errorPath = FileUtils::PersistentDataPath("ErrorLogReport.txt");

@@ -12,7 +12,8 @@
 namespace tarnwick {
 
 /// Keeps each distinct exception of a run once, as a JSON line in "ExceptionLogReport.txt" in the
-/// data folder, and keeps that file small. Nothing uploads it yet.
+/// data folder, and keeps that file small. Nothing uploads it yet. Only the exceptions that the
+/// main thread logs count: those of other threads are neither written nor remembered.
 class LogReportManager final : public Component {
 public:
     static constexpr std::int64_t maxFileSize = 1'048'576; ///< Larger: the file starts anew.

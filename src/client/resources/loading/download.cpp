@@ -117,7 +117,7 @@ bool DownLoad::IsTimeOut() const {
 }
 
 std::int64_t DownLoad::GetFileLength(const std::string& url) {
-    return AskWebForLength(url, 5).value_or(0);
+    return AskWebForLength(url, {.total = 5, .silence = 2}).value_or(0);
 }
 
 } // namespace tarnwick

@@ -30,7 +30,8 @@ public:
     /// Whether no byte has arrived for more than `stallSeconds`.
     bool IsTimeOut() const;
 
-    /// Blocks for up to five seconds. 0 after any failure.
+    /// Blocks for up to five seconds, and gives up after two without a byte from the server. 0
+    /// after any failure.
     static std::int64_t GetFileLength(const std::string& url);
 
     /// The worker writes, and then rests for a millisecond, once for this many bytes.
