@@ -121,6 +121,22 @@ TEST_F(SceneStates, TheOldSceneEndsOnlyBehindTheClosedCurtain) {
     EXPECT_FALSE(IsShown("ChangeSceneView"));
 }
 
+TEST_F(SceneStates, TheScriptsHearThatTheCurtainHasGoneAndMayChangeSceneAtOnce) {
+    LogIn();
+    RunLua(R"(
+        closings = {}
+        require("core.Bus").Listen(9060, function()
+            table.insert(closings, LuaDBHelper.GetSceneState())
+            if #closings == 1 then LuaDBHelper.SetSceneState(2) end
+        end)
+        LuaDBHelper.SetSceneState(3))");
+    ASSERT_TRUE(RunUntil([&] { return Eval("#closings") == Value(1); }, frameTime));
+    EXPECT_EQ(SceneLoader::Instance().CurrentName(), "Map");
+    EXPECT_TRUE(ChangeSceneManager::Instance().isChange) << "the change it started runs";
+    ASSERT_TRUE(AwaitScene("MC_b_d"));
+    EXPECT_EQ(Eval("table.concat(closings, ' ')"), "3 2");
+}
+
 TEST_F(SceneStates, EachSceneScriptIsDisposedWhenItsSceneIsLeft) {
     LogIn();
     RunLua(R"(
