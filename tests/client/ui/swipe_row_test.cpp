@@ -13,8 +13,9 @@ struct SwipeRows : ScriptedWidgetFixture {
                                     y));
         }
         RunLua(R"(
-            function SetUp(row, type)
-                row:GetComponent("DragItem"):Init(type, 80, nil, row, function(button) Note(button.name) end)
+            function SetUp(row, type, distance)
+                row:GetComponent("DragItem"):Init(type, distance or 80, nil, row,
+                    function(button) Note(button.name) end)
             end
             function X(row) return row.node:Find("Item").localPosition.x end
             DragItem.SetType(DragItemType.Friend)
@@ -29,6 +30,7 @@ struct SwipeRows : ScriptedWidgetFixture {
 };
 
 TEST_F(SwipeRows, OneRowIsOpenAtATime) {
+    RunLua("SetUp(B, DragItemType.Friend, 120)");
     Swipe("A");
     ExpectTrue({"X(A) == -80", "ScrollView.IsLock"});
     EXPECT_NEAR(Gestures::ScreenPointOf("A").x, screenCenter.x - 80, 0.01) << "its collider";
@@ -36,7 +38,7 @@ TEST_F(SwipeRows, OneRowIsOpenAtATime) {
     ExpectTrue({"X(A) == 0 and X(B) == 0", "not ScrollView.IsLock"});
     EXPECT_NEAR(Gestures::ScreenPointOf("A").x, screenCenter.x, 0.01);
     Swipe("B");
-    ExpectTrue({"X(B) == -80"});
+    ExpectTrue({"X(B) == -120"});
     Swipe("B", {60, 0});
     ExpectTrue({"X(B) == 0", "not ScrollView.IsLock"});
 }
