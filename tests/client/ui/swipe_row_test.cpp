@@ -7,10 +7,12 @@ namespace {
 /// Two rows that slide by 80.
 struct SwipeRows : ScriptedWidgetFixture {
     SwipeRows() {
-        for (const auto& [name, y] : {std::pair("A", 50), {"B", -50}}) {
+        // B's touch area lies a little to the right of its middle.
+        for (const auto& [name, y, x] : {std::tuple("A", 50, 0), {"B", -50, 30}}) {
             Build(name, fmt::format(R"({{"position": [0, {}], "children": [{{"name": "Item"}}],
-                "components": {{"BoxCollider": {{"size": [400, 90, 0]}}, "DragItem": {{}}}}}})",
-                                    y));
+                "components": {{"BoxCollider": {{"size": [400, 90, 0], "center": [{}, 0, 0]}},
+                "DragItem": {{}}}}}})",
+                                    y, x));
         }
         RunLua(R"(
             function SetUp(row, type, distance)
@@ -72,6 +74,11 @@ TEST_F(SwipeRows, ARowThatGoesAwayLeavesNothingOpenOrLocked) {
     RunLua("A:SetActive(false) A:SetActive(true)");
     RunFor(0.25);
     ExpectTrue({"X(A) == 0", "not ScrollView.IsLock"});
+
+    Swipe("A");
+    RunLua("B:SetActive(false) B:SetActive(true)");
+    ExpectTrue({"X(A) == 0", "not ScrollView.IsLock"});
+    EXPECT_NEAR(Gestures::ScreenPointOf("A").x, screenCenter.x, 0.01) << "its own collider";
 
     Swipe("A");
     ExpectTrue({"X(A) == -80"});
