@@ -3,6 +3,7 @@
 #include "client/core/global.h"
 #include "client/core/msg_cmd.h"
 #include "client/fx/sound/sound_manager.h"
+#include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/loading/load_manager.h"
 #include "client/scripting/lua_manager.h"
 #include "engine/device/preferences.h"
@@ -109,6 +110,37 @@ TEST_F(StartUp, HotFixReplacesTheRuntimeAndARestartKeepsIt) {
     ASSERT_TRUE(RunUntil([&] { return CountLogged("加载成功 resource= GameRes/Sound.ab") == 2; }));
     EXPECT_TRUE(LuaManager::Instance().IsLuaSystemOpen());
     ExpectTrue({"mark == nil", "LuaMain ~= nil"});
+}
+
+TEST_F(StartUp, HotFixTakesTheViewsLastAmongTheChangedBundles) {
+    struct LoadWatch : IMessage {
+        void RecvMsg(int, const Args& data) override { ids.push_back(data.at(0).ToText()); }
+        std::vector<std::string> ids;
+    } loaded;
+    const std::vector<std::string> changed = {"View", "MainUI", "Sound"};
+    const auto isChanged = [&](const std::string& id) { return std::ranges::count(changed, id); };
+
+    Start();
+    // The queue takes interface bundles first, so let another be one.
+    ResourceManager::Instance().Find("MainUI")->priority =
+        ResourceManager::Instance().Find("View")->priority;
+    for (const std::string& id : changed) LoadManager::Instance().AddReloadHotFile(id);
+    Message::Instance().Add(MsgCMD::ReloadHotFix, Game::Instance());
+    Message::Instance().Add(MsgCMD::LoadComplete, loaded);
+    const std::size_t logged = log.size();
+    Message::Instance().Send(MsgCMD::ReloadHotFix);
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count_if(loaded.ids, isChanged) == 3; }));
+
+    constexpr std::string_view removal = "RemoveResource ";
+    std::vector<std::string> unloaded;
+    for (const LogEntry& entry : std::span(log).subspan(logged)) {
+        if (!entry.condition.starts_with(removal)) continue;
+        const std::string id = entry.condition.substr(removal.size());
+        if (isChanged(id)) unloaded.push_back(id);
+    }
+    EXPECT_THAT(unloaded, ElementsAre("MainUI", "Sound", "View"));
+    std::erase_if(loaded.ids, [&](const std::string& id) { return !isChanged(id); });
+    EXPECT_THAT(loaded.ids, ElementsAre("MainUI", "View", "Sound"));
 }
 
 } // namespace

@@ -49,6 +49,7 @@ TEST_F(Texts, Numbers) {
             {"GetKMNum(1000)", "1.0k"},
             {"GetKMNum(999999)", "999.9k"},
             {"GetKMNum(1250000)", "1.2M"},
+            {"GetKMNum(536900000)", "536.9M"},
             {"GetKMNum(3e9)", "3.0B"},
             {"GetCompareValue(5000, 200)", "0.2k"},
             {"GetCompareValue(900, 200)", "200"},

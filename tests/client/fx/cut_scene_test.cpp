@@ -1,4 +1,6 @@
 #include "client/core/global.h"
+#include "client/platform/android/desktop_side.h"
+#include "client/ui/manager/ui_manager.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -85,6 +87,33 @@ TEST_F(CutScene, SkippingDuringAHoldEndsItAtOnce) {
     Tap("CG UI/Skip/Button");
     EXPECT_EQ(SceneLoader::Instance().CurrentName(), "Login");
     ASSERT_TRUE(AwaitScene("MC_b_d"));
+}
+
+/// Notes the SDK's commands on their way to the stand-in, which still answers them.
+struct CommandNotingSide : DesktopSide {
+    void Answer(const std::string& method, const AndroidArgs& args, AndroidValue& result) override {
+        if (method == "SendORIXCmd") commands.push_back(std::get<std::string>(args.at(0)));
+        DesktopSide::Answer(method, args, result);
+    }
+
+    std::vector<std::string> commands;
+};
+
+TEST_F(CutScene, TheSdkLoginWaitsForItsEnd) {
+    auto* side = new CommandNotingSide;
+    Android::Instance().side.reset(side);
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return IsShown("CG UI/Dialog/Left"); }, frame));
+    RunFor(5);
+    EXPECT_FALSE(UIManager::Instance().IsShow(WindowName::StartView));
+    EXPECT_EQ(Global::Instance().CurrentSceneState(), 0);
+    EXPECT_LT(Global::Instance().loadStep, 2) << "the resource groups wait";
+    EXPECT_THAT(side->commands, testing::Not(testing::Contains("sdkcmd_login")));
+    EXPECT_EQ(server.Game().CountConnections(), 0);
+
+    Tap("CG UI/Skip/Button");
+    ASSERT_TRUE(AwaitScene("MC_b_d"));
+    EXPECT_EQ(std::ranges::count(side->commands, "sdkcmd_login"), 1);
 }
 
 TEST_F(CutScene, ALaterRunGoesStraightToTheStartScreen) {

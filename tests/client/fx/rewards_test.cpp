@@ -1,7 +1,9 @@
+#include "client/core/global.h"
 #include "client/fx/particles/particle_manager.h"
 #include "client/fx/rewards/fly_effect_manager.h"
 #include "client/fx/rewards/item_harvest_manager.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
+#include "client/resources/catalogue/resource_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "support/client/client_fixture.h"
@@ -61,6 +63,28 @@ TEST_F(Rewards, ACurveFlightReachesItsMovingTargetThenCallsBackThenEnds) {
     Step(1);
     flights.Clear();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Rewards, AnEffectFlightTakesUpItsEffectWhenThatHasLoaded) {
+    Tick([] { ParticleManager::Instance().Update(); });
+    SceneObject& eye = SceneObject::Create("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    Global::Instance().gameEffect = MakeNode("GameEffect", {});
+    AddBundle("Spark",
+              {{"Spark.json", R"({"type": "Template", "components": {"CommonFxLogic": {}}})"}},
+              ResourceType::Object);
+    FlyEffectManager& flights = FlyEffectManager::Instance();
+    Node& target = MakeNode("Counter", {1, 1, 0});
+    flights.RegData(FlyEffectType::Exp, target, "Spark");
+    Ref<Node> arrived;
+    flights.PlayPos(FlyEffectType::Exp, {}, [&](const Ref<Node>& node) { arrived = node; });
+    ASSERT_FALSE(ResourceManager::Instance().HasResource("Spark")) << "it loads on the way";
+
+    Step(42);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->Name(), "Spark(Clone)");
+    EXPECT_EQ(arrived->Position(), target.Position());
 }
 
 TEST_F(Rewards, ClearingOrLosingTheTargetCallsEachPendingFlightBackOnce) {

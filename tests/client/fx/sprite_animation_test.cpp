@@ -120,19 +120,20 @@ TEST_F(SpriteAnimations, AreReusedWithoutTheirLastOwnersCallbacks) {
     LoadNow({"Scout"});
     OpenScripts();
     RunLua(R"(
-        manager, ends = AnimationManager.Instance, 0
+        manager, ends, frameCalls = AnimationManager.Instance, 0, 0
         first = manager:Create(true)
         first.PlayComplete = function() ends = ends + 1; manager:Remove(first) end
+        first.PlayToFrame = function() frameCalls = frameCalls + 1 end
         first:Play("Scout", ActionType.Walk, DirectionType.R, false, 1, FrameType.Random, 0)
         manager:Add(first))");
     RunFor(1);
     RunLua(R"(
         second = manager:Create(true)
-        second:Play("Scout", ActionType.Walk, DirectionType.R, false, 1, FrameType.First, 0)
+        second:Play("Scout", ActionType.Walk, DirectionType.R, false, 1, FrameType.First, 1)
         manager:Add(second))");
     RunFor(1);
-    ExpectTrue(
-        {"second == first and ends == 1 and not second.isPlay and second.CurrentFrame == 2"});
+    ExpectTrue({"second == first and ends == 1 and frameCalls == 0",
+                "not second.isPlay and second.CurrentFrame == 2"});
 }
 
 TEST_F(SpriteAnimations, OutliveNeitherTheirObjectNorTheirSheet) {

@@ -5,6 +5,7 @@
 #include "client/net/login/sign_up.h"
 #include "client/net/net_fixture.h"
 #include "client/platform/services/google_translate.h"
+#include "client/resources/loading/load_manager.h"
 #include "client/resources/update/check_version_manager.h"
 #include "engine/device/preferences.h"
 #include "protocol/login.pb.h"
@@ -79,6 +80,37 @@ TEST_F(DeveloperLogin, AnAccountLogsInWithItsName) {
     session.ReStartGame(false);
     Click("LoginView", "Center/LoginBtn");
     AwaitRequests(1001, 3);
+}
+
+TEST_F(DeveloperLogin, ARestartConnectsAtOnceUnlessAHotFixIsPending) {
+    Message::Instance().Add(MsgCMD::ReloadHotFix, *this);
+    Message::Instance().Add(MsgCMD::InitLoad, *this);
+    const struct {
+        const char* button;
+        bool isPending;
+        int connects;
+        std::vector<int> sent;
+    } cases[] = {
+        {"LoginBtn", false, 1, {}},
+        {"LoginBtn", true, 0, {MsgCMD::ReloadHotFix}},
+        {"VisitorsBtn", true, 1, {}},
+    };
+    for (const auto& [button, isPending, connects, sent] : cases) {
+        session.ClearData();
+        LoadManager::Instance().NeedReloadHotRes = isPending;
+        Views().Show("LoginView", {true});
+        Pass(0);
+        Input("LoginView", "Account").SetValue("ada");
+        Input("LoginView", "Port").SetValue(std::to_string(game.Port()));
+        const int before = game.CountConnections();
+        Click("LoginView", std::string("Center/") + button);
+        Pass(0.2, 2);
+        EXPECT_EQ(game.CountConnections() - before, connects) << button << isPending;
+        std::vector<int> heardIds;
+        for (const auto& [cmd, data] : std::exchange(heard, {})) heardIds.push_back(cmd);
+        EXPECT_EQ(heardIds, sent) << button << isPending;
+        Views().Hide("LoginView");
+    }
 }
 
 TEST_F(DeveloperLogin, APlayerIdIsLookedUpAndItsServerJoined) {

@@ -1,3 +1,4 @@
+#include "client/core/database_manager.h"
 #include "client/net/login/login_flow.h"
 #include "client/net/net_fixture.h"
 #include "client/scene/states/fsm.h"
@@ -51,6 +52,57 @@ TEST_F(Reconnecting, ARefusedConnectIsRetriedThreeTimesAndThenOffersARestart) {
     Click("UI_Reatart", "BT_YES");
     AwaitRequests(101, 1);
     EXPECT_EQ(TakeErrors().size(), 4u);
+}
+
+TEST_F(Reconnecting, ARetryThatConnectsEndsTheRetriesAndTheirCount) {
+    const int closedPort = TcpListener().Port();
+    EditPackage("GameConfig.txt", fmt::format(R"("{}")", game.Port()), std::to_string(closedPort));
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("Connection refused") == 1; }));
+    Pass(0);
+    session.SetPORT(game.Port());
+    Pass(5.6, 2);
+    AwaitRequests(1001, 1);
+    AwaitReplies();
+    EXPECT_FALSE(Views().IsShow("ConnectWaitView"));
+    for (int period = 1; period <= 4; ++period) Pass(5.6, 2);
+    EXPECT_EQ(game.CountConnections(), 1) << "the retries have stopped";
+    EXPECT_FALSE(Views().IsShow("UI_Reatart"));
+
+    // A later failure starts counting from the beginning again.
+    ASSERT_TRUE(RunUntil([] { return DatabaseManager::Instance().Player().HasLogIn(); }));
+    AwaitReplies();
+    Client::Instance().Close();
+    session.SetPORT(closedPort);
+    RunLua("LuaProto.Send(7)");
+    Pass(0);
+    EXPECT_EQ(CountLogged("Connection refused"), 2);
+    for (int tries = 1; tries <= 3; ++tries) {
+        Pass(5.6, 2);
+        EXPECT_EQ(CountLogged("Connection refused"), tries + 2);
+        EXPECT_FALSE(Views().IsShow("UI_Reatart"));
+    }
+    Pass(5.6, 2);
+    EXPECT_TRUE(Views().IsShow("UI_Reatart"));
+    EXPECT_EQ(TakeErrors().size(), 5u);
+}
+
+TEST_F(Reconnecting, ARetryThatConnectsIsTimedAsAnyConnect) {
+    game.Serve(1001, nullptr);
+    const int closedPort = TcpListener().Port();
+    EditPackage("GameConfig.txt", fmt::format(R"("{}")", game.Port()), std::to_string(closedPort));
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("Connection refused") == 1; }));
+    Pass(0);
+    session.SetPORT(game.Port());
+    Pass(5.6, 2);
+    AwaitRequests(1001, 1);
+    Pass(7.8);
+    EXPECT_FALSE(Views().IsShow("UI_Reatart"));
+    Pass(0.3);
+    EXPECT_TRUE(Views().IsShow("UI_Reatart")) << "the retries gave way to the time-out";
+    EXPECT_EQ(game.CountConnections(), 1);
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(Reconnecting, ASilentServerEndsInTheDialogAfterEightSeconds) {

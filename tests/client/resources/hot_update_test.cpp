@@ -3,6 +3,8 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "client/core/global.h"
+#include "client/core/message.h"
+#include "client/core/msg_cmd.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/files/file_utils.h"
 #include "client/resources/loading/load_manager.h"
@@ -38,6 +40,23 @@ protected:
     }
 
     bool IsUpdated() { return Eval("isUpdated == true").AsBool(); }
+
+    /// Opens the news, whose picture comes from a bundle that only the server has.
+    [[nodiscard]] bool ShowNews() {
+        RunLua("require('views.View').Open('NewsView')");
+        return RunUntil([this] {
+            const char* chunk = R"(
+                local pager = SceneObject.Find("Pager")
+                for _, page in ipairs(pager and pager.node:Children() or {}) do
+                    local picture = LuaUtils.GetComponent(page, "Picture", "TextureWidget")
+                    if picture.mainTexture and picture.mainTexture.name == "NewsPass" then
+                        return true
+                    end
+                end
+                return false)";
+            return ArgAt(RunLua(chunk), 0).AsBool();
+        });
+    }
 
     /// Runs the program until its download of the changed bundle has begun, which then stalls, and
     /// sends it the signal. Gives the status of the program's end.
@@ -140,26 +159,25 @@ TEST_F(HotUpdate, AClientThatQuitsInMidDownloadEndsAtOnceAndInGoodOrder) {
 
 TEST_F(HotUpdate, TheBundleThatOnlyTheServerHasIsFetchedWhenTheNewsFirstShowIt) {
     EXPECT_FALSE(exists(options.packageFolder / "GameRes/NewsLater.ab"));
-    const auto isPictureShown = [this] {
-        const char* chunk = R"(
-            local pager = SceneObject.Find("Pager")
-            for _, page in ipairs(pager and pager.node:Children() or {}) do
-                local picture = LuaUtils.GetComponent(page, "Picture", "TextureWidget")
-                if picture.mainTexture and picture.mainTexture.name == "NewsPass" then
-                    return true
-                end
-            end
-            return false)";
-        return ArgAt(RunLua(chunk), 0).AsBool();
-    };
     for (int run = 0; run < 2; ++run, Restart()) {
         LogIn();
         EXPECT_EQ(http.CountRequests("NewsLater"), run);
-        RunLua("require('views.View').Open('NewsView')");
-        ASSERT_TRUE(RunUntil(isPictureShown));
+        ASSERT_TRUE(ShowNews());
         EXPECT_EQ(http.CountRequests("NewsLater"), 1);
         EXPECT_THAT(StoredBundles(), testing::Contains(HasSubstr("NewsLater_")));
     }
+}
+
+TEST_F(HotUpdate, ARestartInTheGameKeepsTheFetchedBundleThatItHasLoaded) {
+    LogIn();
+    ASSERT_TRUE(ShowNews());
+    const int loads = CountLogged("加载成功 resource= GameRes/NewsLater");
+    Message::Instance().Send(MsgCMD::InitLoadFromRestartGame);
+    Global::Instance().isFinish = false;
+    ASSERT_TRUE(RunUntil([] { return Global::Instance().isFinish; }));
+    ASSERT_TRUE(ShowNews());
+    EXPECT_EQ(CountLogged("加载成功 resource= GameRes/NewsLater"), loads);
+    EXPECT_EQ(http.CountRequests("NewsLater"), 1);
 }
 
 } // namespace

@@ -93,7 +93,9 @@ TEST_F(LoadQueue, FetchedFileIsStoredOnlyWhenItIsTheCataloguesAndThenLoads) {
 }
 
 TEST_F(LoadQueue, GroupDownloadResumesAfterAPause) {
-    Publish("Far", MakeZip({}), LoadPathType::StreamingAssetsPath)->size *= -1;
+    const ResourceEntry far = Publish("Far", MakeZip({}), LoadPathType::StreamingAssetsPath);
+    far->size *= -1;
+    far->isSave = false; // As a build without the version check leaves it.
     AddText("ResGroup", R"({"Extra": ["Far"]})");
     LoadNow({"ResGroup"});
     queue.SetResGroup();

@@ -95,6 +95,14 @@ TEST_F(SceneCamera, AGlideCutShortReportsAndAStoppedOneDoesNot) {
     controller.StopMove(true);
     controller.SetCameraPosition(true);
     EXPECT_EQ(arrivals, 1);
+
+    controller.MoveTo(
+        controller.CameraDistance() * 2, [&] { ++arrivals; }, 1);
+    controller.StopMove(true);
+    controller.MoveTo(
+        Vector3(60, 0, 60), [&] { ++arrivals; }, 1);
+    controller.SetCameraPosition(false);
+    EXPECT_EQ(arrivals, 2) << "only the later glide reports";
 }
 
 TEST_F(SceneCamera, TurnsAboutTheGroundInTheMiddleOfTheScreen) {

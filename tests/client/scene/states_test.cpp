@@ -121,6 +121,52 @@ TEST_F(SceneStates, TheOldSceneEndsOnlyBehindTheClosedCurtain) {
     EXPECT_FALSE(IsShown("ChangeSceneView"));
 }
 
+TEST_F(SceneStates, TheScriptsHearThatTheCurtainHasGoneAndMayChangeSceneAtOnce) {
+    LogIn();
+    RunLua(R"(
+        closings = {}
+        require("core.Bus").Listen(9060, function()
+            table.insert(closings, LuaDBHelper.GetSceneState())
+            if #closings == 1 then LuaDBHelper.SetSceneState(2) end
+        end)
+        LuaDBHelper.SetSceneState(3))");
+    ASSERT_TRUE(RunUntil([&] { return Eval("#closings") == Value(1); }, frameTime));
+    EXPECT_EQ(SceneLoader::Instance().CurrentName(), "Map");
+    EXPECT_TRUE(ChangeSceneManager::Instance().isChange) << "the change it started runs";
+    ASSERT_TRUE(AwaitScene("MC_b_d"));
+    EXPECT_EQ(Eval("table.concat(closings, ' ')"), "3 2");
+}
+
+TEST_F(SceneStates, AChangeThatOvertakesTheLoadOfAnotherIsTheOnlyOneToEnd) {
+    /// Notes where the curtain is told to open, which a scene load does when it ends.
+    struct CurtainWatch : IMessage {
+        void RecvMsg(int, const Args&) override {
+            if (ChangeSceneManager::Instance().animType == eChangeAnim::EndMask)
+                openedOn.emplace_back(SceneLoader::Instance().CurrentName());
+        }
+        std::vector<std::string> openedOn;
+    } curtain;
+
+    LogIn();
+    Message::Instance().Add(MsgCMD::ChangeSceneAnimation, curtain);
+    // The map's scene is loading when the scripts ask for the server list.
+    RunLua(R"(
+        local exit = SceneManager.ExitCastleScene
+        SceneManager.ExitCastleScene = function(...)
+            local Frame = require("core.Frame")
+            local function overtake()
+                Frame.updates:Remove(overtake)
+                LuaDBHelper.SetSceneState(5)
+            end
+            Frame.updates:Add(overtake)
+            return exit(...)
+        end
+        LuaDBHelper.SetSceneState(3))");
+    ASSERT_TRUE(AwaitScene("ServerList"));
+    EXPECT_THAT(curtain.openedOn, testing::ElementsAre("ServerList"));
+    EXPECT_TRUE(IsShown("ServerListView"));
+}
+
 TEST_F(SceneStates, EachSceneScriptIsDisposedWhenItsSceneIsLeft) {
     LogIn();
     RunLua(R"(

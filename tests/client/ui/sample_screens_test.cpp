@@ -86,6 +86,7 @@ TEST_F(SampleScreens, InterfaceIsMeasuredInDesignUnitsOnEveryShapeOfScreen) {
         Vector2 design;
         bool isPad, hasNotch;
     } cases[] = {{320, 180, {1920, 1080}, false, false},
+                 {175, 100, {1890, 1080}, false, false}, // 1,890.0001 units, as they are figured
                  {390, 180, {2340, 1080}, false, true},
                  {320, 200, {1920, 1200}, true, false}};
     for (const auto& [width, height, design, isPad, hasNotch] : cases) {

@@ -7,14 +7,17 @@ namespace {
 /// Two rows that slide by 80.
 struct SwipeRows : ScriptedWidgetFixture {
     SwipeRows() {
-        for (const auto& [name, y] : {std::pair("A", 50), {"B", -50}}) {
+        // B's touch area lies a little to the right of its middle.
+        for (const auto& [name, y, x] : {std::tuple("A", 50, 0), {"B", -50, 30}}) {
             Build(name, fmt::format(R"({{"position": [0, {}], "children": [{{"name": "Item"}}],
-                "components": {{"BoxCollider": {{"size": [400, 90, 0]}}, "DragItem": {{}}}}}})",
-                                    y));
+                "components": {{"BoxCollider": {{"size": [400, 90, 0], "center": [{}, 0, 0]}},
+                "DragItem": {{}}}}}})",
+                                    y, x));
         }
         RunLua(R"(
-            function SetUp(row, type)
-                row:GetComponent("DragItem"):Init(type, 80, nil, row, function(button) Note(button.name) end)
+            function SetUp(row, type, distance)
+                row:GetComponent("DragItem"):Init(type, distance or 80, nil, row,
+                    function(button) Note(button.name) end)
             end
             function X(row) return row.node:Find("Item").localPosition.x end
             DragItem.SetType(DragItemType.Friend)
@@ -29,6 +32,7 @@ struct SwipeRows : ScriptedWidgetFixture {
 };
 
 TEST_F(SwipeRows, OneRowIsOpenAtATime) {
+    RunLua("SetUp(B, DragItemType.Friend, 120)");
     Swipe("A");
     ExpectTrue({"X(A) == -80", "ScrollView.IsLock"});
     EXPECT_NEAR(Gestures::ScreenPointOf("A").x, screenCenter.x - 80, 0.01) << "its collider";
@@ -36,7 +40,7 @@ TEST_F(SwipeRows, OneRowIsOpenAtATime) {
     ExpectTrue({"X(A) == 0 and X(B) == 0", "not ScrollView.IsLock"});
     EXPECT_NEAR(Gestures::ScreenPointOf("A").x, screenCenter.x, 0.01);
     Swipe("B");
-    ExpectTrue({"X(B) == -80"});
+    ExpectTrue({"X(B) == -120"});
     Swipe("B", {60, 0});
     ExpectTrue({"X(B) == 0", "not ScrollView.IsLock"});
 }
@@ -70,6 +74,11 @@ TEST_F(SwipeRows, ARowThatGoesAwayLeavesNothingOpenOrLocked) {
     RunLua("A:SetActive(false) A:SetActive(true)");
     RunFor(0.25);
     ExpectTrue({"X(A) == 0", "not ScrollView.IsLock"});
+
+    Swipe("A");
+    RunLua("B:SetActive(false) B:SetActive(true)");
+    ExpectTrue({"X(A) == 0", "not ScrollView.IsLock"});
+    EXPECT_NEAR(Gestures::ScreenPointOf("A").x, screenCenter.x, 0.01) << "its own collider";
 
     Swipe("A");
     ExpectTrue({"X(A) == -80"});

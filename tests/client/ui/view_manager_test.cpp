@@ -169,6 +169,18 @@ TEST_F(Views, WaitsForItsBundlesAndFetchesOneFromTheServer) {
     EXPECT_THAT(Heard(), testing::EndsWith("1201off 1101 1097"));
 }
 
+TEST_F(Views, ADestroyOfTheHiddenViewsDropsTheirWaitingShows) {
+    AddBundle("Art", {{"note.txt", ""}});
+    RunLua(R"(Define("Shop", UILayer.Default, { needResAssetBundle = { "Art" } }))");
+    views.ShowLuaNew("Shop");
+    views.DestroyAllHideView();
+    EXPECT_EQ(Heard(), "1201 1096 1201off");
+    LoadNow({"Art"});
+    RunFrames(2);
+    EXPECT_FALSE(views.IsShow("Shop"));
+    EXPECT_EQ(Calls(), "");
+}
+
 TEST_F(Views, MaskIsReleasedWhateverGoesWrong) {
     AddBundle("Lost", {{"note.txt", ""}});
     std::filesystem::remove(options.packageFolder / "Lost.ab");
