@@ -86,12 +86,13 @@ void FrameServer::Answer(Connection& connection, const Frame& request) {
     requests.push_back(request);
     if (requests.size() > keptRequests) requests.pop_front();
 
-    const auto service = services.find(request.id);
-    if (service == services.end()) {
+    const auto found = services.find(request.id);
+    const Service* service = found == services.end() ? nullptr : &found->second;
+    if (!service || !*service) {
         Log::Warning("the game server has no handler for message {}", request.id);
         return;
     }
-    for (const Frame& frame : service->second(request, connection.number))
+    for (const Frame& frame : (*service)(request, connection.number))
         Write(connection.socket, frame.Encode());
 }
 

@@ -7,10 +7,23 @@
 
 namespace tarnwick {
 
-void ScriptClass::Add(MemberRole role, std::string_view member, const Overload& overload) {
+namespace {
+
+/// A description is given once, so that two of them cannot disagree.
+void Describe(std::string& description, const char* text, std::string_view label) {
+    if (!text) return;
+    if (!description.empty()) throw Error("{} is described twice", label);
+    description = text;
+}
+
+} // namespace
+
+void ScriptClass::Add(MemberRole role, std::string_view member, const Overload& overload,
+                      const char* description) {
     ScriptMember& entry = members[{role, std::string(member)}];
     entry.label = fmt::format("{}.{}", name, member);
     entry.role = role;
+    Describe(entry.description, description, entry.label);
     const auto isSame = [&](const Overload& known) { return known.call == overload.call; };
     if (std::ranges::none_of(entry.overloads, isSame)) entry.overloads.push_back(overload);
 }
@@ -20,9 +33,11 @@ bool ScriptClass::HasConstant(int number) const {
                                [&](const auto& entry) { return entry.second == number; });
 }
 
-ScriptClass& ScriptApi::Open(std::string_view name, const std::type_info* native) {
+ScriptClass& ScriptApi::Open(std::string_view name, const std::type_info* native,
+                             const char* description) {
     ScriptClass& bound = classes[std::string(name)];
     bound.name = name;
+    Describe(bound.description, description, name);
     if (!native) return bound;
     if (bound.native && *bound.native != *native) throw Error("two classes are bound as {}", name);
     if (byType.try_emplace(*native, &bound).first->second != &bound) {

@@ -24,6 +24,7 @@ struct ScriptMember {
     std::string label; ///< "Class.member"
     MemberRole role;
     std::vector<Overload> overloads;
+    std::string description; ///< For the script reference; may be empty.
 
     bool HasSelf() const { return role >= MemberRole::Getter && role <= MemberRole::Method; }
 };
@@ -33,6 +34,7 @@ struct ScriptClass {
     std::string name;
     const std::type_info* native = nullptr; ///< Null for a namespace.
     const std::type_info* base = nullptr;
+    std::string description; ///< What it is for, in the script reference; may be empty.
     bool isEnum = false;
     std::size_t valueSize = 0; ///< 0 unless it is a value type.
     void* (*singleInstance)() = nullptr;
@@ -43,7 +45,8 @@ struct ScriptClass {
     int tableKey = 0;
     int metatableKey = 0;
 
-    void Add(MemberRole role, std::string_view member, const Overload& overload);
+    void Add(MemberRole role, std::string_view member, const Overload& overload,
+             const char* description = nullptr);
     bool HasConstant(int number) const;
 };
 
@@ -52,8 +55,10 @@ class ScriptApi {
 public:
     using ClassMap = std::map<std::string, ScriptClass, std::less<>>;
 
-    /// Finds or adds the class. Throws if the name or the type already stands for another.
-    ScriptClass& Open(std::string_view name, const std::type_info* native);
+    /// Finds or adds the class. Throws if the name or the type already stands for another, or if
+    /// it is described twice.
+    ScriptClass& Open(std::string_view name, const std::type_info* native,
+                      const char* description = nullptr);
 
     /// By name.
     const ClassMap& Classes() const { return classes; }
