@@ -52,7 +52,8 @@ T Echo(T value) {
 }
 
 void BindSamples(Binder& binder) {
-    binder.Class<Dog, Animal>("Dog", "A good animal.")
+    binder.Class<Dog, Animal>("Dog")
+        .Doc("A good animal.")
         .Method<&Dog::Find>("Find", "whether it finds it, and where")
         .Field<&Dog::mood>("mood");
     binder.Class<Animal>("Animal")
@@ -218,7 +219,7 @@ TEST_F(BinderTest, AClassOrMemberIsDescribedOnce) {
     ScriptApi api;
     Binder binder(api);
     BindSamples(binder);
-    const auto describeDog = [&] { binder.Class<Dog, Animal>("Dog", "Another."); };
+    const auto describeDog = [&] { binder.Class<Dog, Animal>("Dog").Doc("Another."); };
     const auto describeFind = [&] {
         binder.Class<Dog, Animal>("Dog").Method<&Dog::Find>("Find", "Again.");
     };

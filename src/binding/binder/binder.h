@@ -126,6 +126,13 @@ public:
         return StaticProperty<&detail::FieldAccess<field>::GetStatic>(name, doc);
     }
 
+    /// Opens the class's section of the script reference with what it is for. It goes on the line
+    /// after the class's name, in one of the places that name it.
+    ClassBinder& Doc(const char* text) {
+        bound.Describe(text);
+        return *this;
+    }
+
     ClassBinder& Constant(const char* name, Value value) {
         bound.constants.emplace_back(name, std::move(value));
         return *this;
@@ -157,8 +164,7 @@ private:
 };
 
 /// Declares what scripts can reach; see docs/scripting.md. Each class becomes a global. Classes may
-/// come in any order, and naming one again adds to it. The optional `doc` opens the class's section
-/// of the script reference with what it is for; one naming of the class is enough.
+/// come in any order, and naming one again adds to it.
 class Binder {
 public:
     explicit Binder(ScriptApi& api) : api(api) {}
@@ -166,8 +172,8 @@ public:
     /// An engine `Object`, a `Single`, or a plain class held by `std::shared_ptr`. It has the
     /// members of `Base` too. It can be passed as any of its bases, named here or not.
     template <class T, class Base = void>
-    ClassBinder<T> Class(const char* name, const char* doc = nullptr) {
-        ScriptClass& bound = api.Open(name, &typeid(T), doc);
+    ClassBinder<T> Class(const char* name) {
+        ScriptClass& bound = api.Open(name, &typeid(T));
         if constexpr (!std::is_void_v<Base>) {
             static_assert(std::is_base_of_v<Base, T> && !std::same_as<Base, T>);
             bound.base = &typeid(Base);
@@ -178,20 +184,20 @@ public:
 
     /// A small struct that is copied whenever it crosses.
     template <class T>
-    ClassBinder<T> ValueType(const char* name, const char* doc = nullptr) {
+    ClassBinder<T> ValueType(const char* name) {
         static_assert(IsFlat<T> && alignof(T) <= alignof(void*));
-        ScriptClass& bound = api.Open(name, &typeid(T), doc);
+        ScriptClass& bound = api.Open(name, &typeid(T));
         bound.valueSize = sizeof(T);
         return ClassBinder<T>(bound);
     }
 
     /// A class with static members only.
-    ClassBinder<void> Static(const char* name, const char* doc = nullptr) {
-        return ClassBinder<void>(api.Open(name, nullptr, doc));
+    ClassBinder<void> Static(const char* name) {
+        return ClassBinder<void>(api.Open(name, nullptr));
     }
 
     /// With the members that `EnumMembers` finds. A number that is no member of a bound
-    /// enumeration is refused as an argument.
+    /// enumeration is refused as an argument. `doc` opens its section of the script reference.
     template <class E>
     void Enum(const char* name, const char* doc = nullptr) {
         Enum<E>(name, EnumMembers<E>(), doc);
@@ -212,7 +218,8 @@ public:
 
 private:
     ScriptClass& OpenEnum(const char* name, const std::type_info& native, const char* doc) {
-        ScriptClass& bound = api.Open(name, &native, doc);
+        ScriptClass& bound = api.Open(name, &native);
+        bound.Describe(doc);
         bound.isEnum = true;
         bound.constants.clear();
         return bound;

@@ -10,7 +10,7 @@ namespace tarnwick {
 namespace {
 
 /// A description is given once, so that two of them cannot disagree.
-void Describe(std::string& description, const char* text, std::string_view label) {
+void DescribeOnce(std::string& description, const char* text, std::string_view label) {
     if (!text) return;
     if (!description.empty()) throw Error("{} is described twice", label);
     description = text;
@@ -23,9 +23,13 @@ void ScriptClass::Add(MemberRole role, std::string_view member, const Overload& 
     ScriptMember& entry = members[{role, std::string(member)}];
     entry.label = fmt::format("{}.{}", name, member);
     entry.role = role;
-    Describe(entry.description, description, entry.label);
+    DescribeOnce(entry.description, description, entry.label);
     const auto isSame = [&](const Overload& known) { return known.call == overload.call; };
     if (std::ranges::none_of(entry.overloads, isSame)) entry.overloads.push_back(overload);
+}
+
+void ScriptClass::Describe(const char* text) {
+    DescribeOnce(description, text, name);
 }
 
 bool ScriptClass::HasConstant(int number) const {
@@ -33,11 +37,9 @@ bool ScriptClass::HasConstant(int number) const {
                                [&](const auto& entry) { return entry.second == number; });
 }
 
-ScriptClass& ScriptApi::Open(std::string_view name, const std::type_info* native,
-                             const char* description) {
+ScriptClass& ScriptApi::Open(std::string_view name, const std::type_info* native) {
     ScriptClass& bound = classes[std::string(name)];
     bound.name = name;
-    Describe(bound.description, description, name);
     if (!native) return bound;
     if (bound.native && *bound.native != *native) throw Error("two classes are bound as {}", name);
     if (byType.try_emplace(*native, &bound).first->second != &bound) {

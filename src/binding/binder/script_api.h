@@ -47,6 +47,9 @@ struct ScriptClass {
 
     void Add(MemberRole role, std::string_view member, const Overload& overload,
              const char* description = nullptr);
+
+    /// Throws if it has been described already. Null leaves it as it is.
+    void Describe(const char* text);
     bool HasConstant(int number) const;
 };
 
@@ -55,10 +58,8 @@ class ScriptApi {
 public:
     using ClassMap = std::map<std::string, ScriptClass, std::less<>>;
 
-    /// Finds or adds the class. Throws if the name or the type already stands for another, or if
-    /// it is described twice.
-    ScriptClass& Open(std::string_view name, const std::type_info* native,
-                      const char* description = nullptr);
+    /// Finds or adds the class. Throws if the name or the type already stands for another.
+    ScriptClass& Open(std::string_view name, const std::type_info* native);
 
     /// By name.
     const ClassMap& Classes() const { return classes; }

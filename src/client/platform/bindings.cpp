@@ -46,6 +46,7 @@ void HelperCenter(const std::string& moduleType) {
 
 void BindTranslation(Binder& binder) {
     binder.Class<GoogleTranslate>("GoogleTranslate")
+        .Doc("Translates chat texts through the online translation service.")
         .Constructor<>()
         .Function("GetInstance", [] { return GoogleTranslate::GetInstance(); })
         .Method<&GoogleTranslate::SetDefaultApiKey>("SetDefaultApiKey")
@@ -63,6 +64,8 @@ void BindPlatform(Binder& binder) {
         .Function<&TrackCoustomEvent>("TrackCoustomEvent")
         .Function<&AddLocalNotification>("AddLocalNotification");
     binder.Static("LuaDBHelper")
+        .Doc("The facade over the game's data: the server clock, scene states, map positions and "
+             "tables.")
         .Function<&OpenFaq>("OpenFaq")
         .Function<&HelperCenter>("HelperCenter");
     BindTranslation(binder);

@@ -20,6 +20,7 @@ namespace {
 
 void BindGrid(Binder& binder) {
     binder.Static("HexUtils")
+        .Doc("Turns cells of the world map into places in the scene and back.")
         .Function<&HexUtils::SetSize>("SetSize")
         .StaticProperty<&HexUtils::GridSize>("GridSize")
         .StaticProperty<&HexUtils::GridRadius>("GridRadius")
@@ -37,6 +38,7 @@ void BindGrid(Binder& binder) {
         .StaticField<&HexUtils::radix3>("radix3");
 
     binder.Class<HexData>("HexData")
+        .Doc("A cell of the world map, with a type for each of its sides.")
         .Constructor<>()
         .Method<&HexData::SetLType>("SetLType")
         .Method<&HexData::GetLType>("GetLType")
@@ -49,6 +51,7 @@ void BindGrid(Binder& binder) {
 
 void BindMap(Binder& binder) {
     binder.Static("MapUtils")
+        .Doc("The measures of the world map and the mini map, and conversions between them.")
         .Constant("MaxPosX", MapUtils::MaxPosX)
         .Constant("MaxPosY", MapUtils::MaxPosY)
         .StaticProperty<&MapUtils::MiniMapScale>("MiniMapScale")
@@ -78,9 +81,13 @@ void BindMap(Binder& binder) {
 void BindController(Binder& binder) {
     using Controller = SceneController;
     using CallBack = Controller::MoveCallBack;
-    binder.Static("Global").StaticField<&Global::sceneCtrl>("sceneCtrl");
-    binder.Enum<Controller::MouseEvent>("MouseEvent");
+    binder.Static("Global")
+        .Doc("The state of the whole client: screen measures, build flags, start-up progress and "
+             "its main objects.")
+        .StaticField<&Global::sceneCtrl>("sceneCtrl");
+    binder.Enum<Controller::MouseEvent>("MouseEvent", "The steps of a mouse or touch press.");
     binder.Class<Controller, Component>("SceneController")
+        .Doc("Places a perspective camera over the ground and keeps it inside its bounds.")
         .Method<&Controller::SetCamera>("SetCamera")
         .Method<&Controller::ResetRect>("ResetRect")
         .Method<&Controller::SetCameraDistance>("SetCameraDistance")
@@ -118,8 +125,10 @@ void BindController(Binder& binder) {
 
 void BindControllerModes(Binder& binder) {
     using Orthographic = SceneControllerInOrthographicMode;
-    binder.Class<SceneControllerIn2dMode, SceneController>("SceneControllerIn2dMode");
+    binder.Class<SceneControllerIn2dMode, SceneController>("SceneControllerIn2dMode")
+        .Doc("A scene controller for a camera that faces the xy plane.");
     binder.Class<Orthographic, SceneController>("SceneControllerInOrthographicMode")
+        .Doc("A scene controller for an orthographic camera, which zooms by its size.")
         .Method<&SceneController::SetCamera>("SetCamera")
         .Method<&Orthographic::SetCamera>("SetCamera")
         .Method<&Orthographic::SetCameraSize>("SetCameraSize")
@@ -133,15 +142,18 @@ void BindControllerModes(Binder& binder) {
 }
 
 void BindSceneScripts(Binder& binder) {
-    binder.Class<BattleNewScene, Component>("BattleNewScene");
+    binder.Class<BattleNewScene, Component>("BattleNewScene")
+        .Doc("The script of the battle scene, handed to `SceneManager.EnterBattleNewScene`.");
 
     binder.Class<CastleScene, Component>("CastleScene")
+        .Doc("The script of the castle scene, handed to `SceneManager.EnterCastleScene`.")
         .Method<&CastleScene::FullScreenView>("FullScreenView")
         .Field<&CastleScene::sceneCtrl>("sceneCtrl")
         .Field<&CastleScene::scenePos>("scenePos")
         .Field<&CastleScene::sceneLand>("sceneLand");
 
     binder.Class<CastleBuildingPosData, Component>("CastleBuildingPosData")
+        .Doc("The place and size of one building slot in the castle scene.")
         .Field<&CastleBuildingPosData::logicPos>("logicPos")
         .Field<&CastleBuildingPosData::logicSize>("logicSize")
         .Field<&CastleBuildingPosData::type>("type")
@@ -152,6 +164,7 @@ void BindSceneScripts(Binder& binder) {
         .Field<&CastleBuildingPosData::extraData4>("extraData4");
 
     binder.Class<MapScene, Component>("MapScene")
+        .Doc("The script of the world map scene, with the containers its objects go in.")
         .Method<&MapScene::FullScreenView>("FullScreenView")
         .Method<&MapScene::MapJumpPos>("MapJumpPos")
         .Method<&MapScene::SetCameraViewPoint>("SetCameraViewPoint")

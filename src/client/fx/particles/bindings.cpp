@@ -26,6 +26,7 @@ ParticleManager::Handle AddParticle(const std::string& package, const std::strin
 
 void BindHandle(Binder& binder) {
     binder.Class<ParticleEntity>("ParticleEntity")
+        .Doc("One playing particle effect that the particle manager lent a script.")
         .Constructor<std::string, std::string, bool, ParticleEntity::OnPlayEnd>()
         .Method("SetData", [](ParticleEntity& effect) { effect.SetData(); })
         .Method("SetData",
@@ -70,6 +71,8 @@ void BindEffects(Binder& binder) {
         .Function<&AddParticleWithQueue>("AddParticleWithQueue")
         .Function<&ParticleManager::Remove>("RemoveParticle");
     binder.Class<CommonFxLogic, Component>("CommonFxLogic")
+        .Doc("Plays, pauses and scales a whole effect: the particle systems, animators and trails "
+             "of its object and below it.")
         .Method<&CommonFxLogic::OnInit>("OnInit")
         .Method<&CommonFxLogic::OnPlay>("OnPlay")
         .Method<&CommonFxLogic::OnPause>("OnPause")
@@ -79,10 +82,12 @@ void BindEffects(Binder& binder) {
         .Field<&CommonFxLogic::Scale>("Scale")
         .Field<&CommonFxLogic::liveTime>("liveTime");
     binder.Class<HangPoints, Component>("HangPoints")
+        .Doc("Named points on an effect or a model, where other effects are hung.")
         .Method<&HangPoints::GetHangPointByIndex>("GetHangPointByIndex")
         .Method<&HangPoints::GetHangPointByName>("GetHangPointByName")
         .Field<&HangPoints::hangPoints>("hangPoints");
     binder.Class<OssaAnimation, Component>("OssaAnimation")
+        .Doc("Plays the animations of the skeleton on its object.")
         .Method<&OssaAnimation::PlayAni>("PlayAni");
 }
 

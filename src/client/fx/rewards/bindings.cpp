@@ -10,6 +10,7 @@ namespace tarnwick {
 
 void BindRewards(Binder& binder) {
     binder.Class<ResourceHarvestManager>("ResourceHarvestManager")
+        .Doc("Flies collected resources from the castle to their counters.")
         .Instance()
         .Constructor<>()
         .Method<&ResourceHarvestManager::Init>("Init")
@@ -23,6 +24,7 @@ void BindRewards(Binder& binder) {
         void (Items::*)(Node&, Node&, int, const std::string&, const Items::OptionalText&, int);
     using PlayDrop = void (Items::*)(Node&, Vector3);
     binder.Class<Items>("ItemHarvestManager")
+        .Doc("Flies collected items and chests to their counters.")
         .Instance()
         .Constructor<>()
         .Method<static_cast<PlayCard>(&Items::PlayChest)>("PlayChest")
@@ -32,12 +34,14 @@ void BindRewards(Binder& binder) {
         .Method<&Items::RemoveEffect>("RemoveEffect");
 
     binder.Static("FlyEffectType")
+        .Doc("The kinds of reward that fly to their counters.")
         .Constant("Exp", FlyEffectType::Exp)
         .Constant("FightPower", FlyEffectType::FightPower)
         .Constant("RankDamond", FlyEffectType::RankDamond)
         .Constant("PrayProperty", FlyEffectType::PrayProperty);
 
     binder.Class<FlyEffectManager>("FlyEffectManager")
+        .Doc("Flies reward icons from where they were won to their counters.")
         .Instance()
         .Method<&FlyEffectManager::RegData>("RegData")
         .Method<&FlyEffectManager::PlayPos>("PlayPos")

@@ -38,6 +38,7 @@ void NumberRows(List&, std::optional<List::Rows> rows) {
 
 void BindScrollController(Binder& binder) {
     binder.Class<List, ScrollView>("ScrollController")
+        .Doc("A list that makes objects only for the rows in its window and recycles them.")
         .Function<&MakeCallBack>("ScrollCallBack")
         .Method<&SetRows>("SetDataLua")
         .Method<&NumberRows>("SetDataIndexLua")
@@ -87,6 +88,7 @@ void BindLists(Binder& binder) {
     BindScrollController(binder);
 
     binder.Class<ScrollData>("ScrollData")
+        .Doc("One row of a recycling list: its template, size and payload.")
         .Function<&CreateRow>("Create")
         .Field<&ScrollData::prefab>("prefab")
         .Field<&ScrollData::data>("data")
@@ -97,13 +99,16 @@ void BindLists(Binder& binder) {
         .Field<&ScrollData::index>("index");
 
     binder.Class<ScrollItem, Component>("ScrollItem")
+        .Doc("The object of one row of a recycling list, driven by a Lua module.")
         .Function<&ScrollItem::ClearAll>("ClearAll")
         .Field<&ScrollItem::mGameObject>("mGameObject")
         .Field<&ScrollItem::luaName>("luaName")
         .Field<&ScrollItem::data>("data");
 
-    binder.Enum<DragItemType>("DragItemType");
+    binder.Enum<DragItemType>("DragItemType",
+                              "The kinds of rows that slide, by the screen that shows them.");
     binder.Class<DragItem, Component>("DragItem")
+        .Doc("A row of a list that slides sideways to show its buttons.")
         .Function<&MakeCallBack>("CallBack")
         .Function<&DragItem::SetType>("SetType")
         .Method<&DragItem::Init>("Init")

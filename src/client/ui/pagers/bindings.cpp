@@ -12,6 +12,7 @@ namespace tarnwick {
 void BindPagers(Binder& binder) {
     using Entity = DragPageEntity;
     binder.Class<Entity>("DragPageEntity")
+        .Doc("The slots and callbacks with which a script sets up a `DragPage`.")
         .Constructor<>()
         .Function("Create",
                   [](std::vector<Ref<Panel>> panels, Entity::DragPageEndCallBack onEnd,
@@ -22,6 +23,7 @@ void BindPagers(Binder& binder) {
         .Function<&MakeCallBack>("DragPageDataCallBack");
 
     binder.Class<DragPage, Component>("DragPage")
+        .Doc("A pager of three slots that turns page by page as it is dragged.")
         .Method<&DragPage::SetData>("SetDataLua")
         .Method<&DragPage::SetPage>("SetPage")
         .Method<&DragPage::SetPageTween>("SetPageTween")
@@ -36,6 +38,7 @@ void BindPagers(Binder& binder) {
         .Property<&DragPage::CurrentPageTF>("CurrentPageTF");
 
     binder.Class<DragPanel, Component>("DragPanel")
+        .Doc("A carousel of slots that turns one step at a time as it is dragged.")
         .Function<&MakeCallBack>("CallBack")
         .Method("SetLuaData", [](DragPanel& carousel,
                                  std::optional<Args> items) { carousel.SetData(Required(items)); })
