@@ -50,7 +50,10 @@ void BindTranslation(Binder& binder) {
         .Constructor<>()
         .Function("GetInstance", [] { return GoogleTranslate::GetInstance(); })
         .Method<&GoogleTranslate::SetDefaultApiKey>("SetDefaultApiKey")
-        .Method<&GoogleTranslate::TranslateLanguage>("TranslateLanguage")
+        .Method<&GoogleTranslate::TranslateLanguage>(
+            "TranslateLanguage",
+            "the source and target codes, the text, the callback and a token that replaces the "
+            "stored one unless empty; false, with no call, without a target or a text")
         .Function<&MakeCallBack>("TranslateCallBack");
 }
 

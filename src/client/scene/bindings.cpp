@@ -88,7 +88,10 @@ void BindController(Binder& binder) {
     binder.Enum<Controller::MouseEvent>("MouseEvent", "The steps of a mouse or touch press.");
     binder.Class<Controller, Component>("SceneController")
         .Doc("Places a perspective camera over the ground and keeps it inside its bounds.")
-        .Method<&Controller::SetCamera>("SetCamera")
+        .Method<&Controller::SetCamera>(
+            "SetCamera", "the camera, the collider that takes touches, a call for each step of a "
+                         "touch, the nearest and farthest distance, the layers and length of the "
+                         "touch ray, and the bounds as left, top, right and bottom")
         .Method<&Controller::ResetRect>("ResetRect")
         .Method<&Controller::SetCameraDistance>("SetCameraDistance")
         .Method<&Controller::ForceCameraDistance>("ForceCameraDistance")
@@ -98,7 +101,9 @@ void BindController(Binder& binder) {
         .Method<&Controller::GetScale>("GetScale")
         .Method<&Controller::Dispose>("Dispose")
         .Method<&Controller::SetRotation>("SetRotation")
-        .Method<&Controller::StartShake>("StartShake")
+        .Method<&Controller::StartShake>(
+            "StartShake", "the offsets of position and distance, the speed and number of shakes, "
+                          "and how much each is weaker than the last")
         .Method("MoveTo", [](Controller& self, Vector3 position, CallBack callBack,
                              float speed) { self.MoveTo(position, std::move(callBack), speed); })
         .Method("MoveTo", [](Controller& self, float distance, CallBack callBack,

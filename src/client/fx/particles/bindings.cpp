@@ -29,9 +29,11 @@ void BindHandle(Binder& binder) {
         .Doc("One playing particle effect that the particle manager lent a script.")
         .Constructor<std::string, std::string, bool, ParticleEntity::OnPlayEnd>()
         .Method("SetData", [](ParticleEntity& effect) { effect.SetData(); })
-        .Method("SetData",
-                [](ParticleEntity& effect, float time, const Ref<Node>& parent, bool isDestroy,
-                   int renderQueue) { effect.SetData(time, parent, isDestroy, renderQueue); })
+        .Method(
+            "SetData",
+            [](ParticleEntity& effect, float time, const Ref<Node>& parent, bool isDestroy,
+               int renderQueue) { effect.SetData(time, parent, isDestroy, renderQueue); },
+            "seconds to play, the parent, whether it is destroyed at the end, the render queue")
         .Method("SetScale", [](ParticleEntity& effect) { effect.SetScale(); })
         .Method("SetScale", [](ParticleEntity& effect, Vector3 scale) { effect.SetScale(scale); })
         .Method<&ParticleEntity::Create>("Create")
@@ -88,7 +90,8 @@ void BindEffects(Binder& binder) {
         .Field<&HangPoints::hangPoints>("hangPoints");
     binder.Class<OssaAnimation, Component>("OssaAnimation")
         .Doc("Plays the animations of the skeleton on its object.")
-        .Method<&OssaAnimation::PlayAni>("PlayAni");
+        .Method<&OssaAnimation::PlayAni>("PlayAni",
+                                         "the track, the animation's name, whether it loops");
 }
 
 } // namespace tarnwick

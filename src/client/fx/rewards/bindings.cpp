@@ -15,7 +15,9 @@ void BindRewards(Binder& binder) {
         .Constructor<>()
         .Method<&ResourceHarvestManager::Init>("Init")
         .Method<&ResourceHarvestManager::AddTarget>("AddTarget")
-        .Method<&ResourceHarvestManager::Play>("Play")
+        .Method<&ResourceHarvestManager::Play>(
+            "Play", "the resource, the building, the amount and the most it holds, whether it was "
+                    "given, and whether it counts double")
         .Method<&ResourceHarvestManager::PlayGetProperty>("PlayGetProperty")
         .Method<&ResourceHarvestManager::Clear>("Clear");
 
@@ -29,7 +31,8 @@ void BindRewards(Binder& binder) {
         .Constructor<>()
         .Method<static_cast<PlayCard>(&Items::PlayChest)>("PlayChest")
         .Method<static_cast<PlayDrop>(&Items::PlayChest)>("PlayChest")
-        .Method<&Items::Play>("Play")
+        .Method<&Items::Play>("Play", "the counter, the card, its quality, sprite and atlas, the "
+                                      "amount, and the bundle and template of the card that flies")
         .Method<&Items::PlayEffect>("PlayEffect")
         .Method<&Items::RemoveEffect>("RemoveEffect");
 
@@ -45,8 +48,9 @@ void BindRewards(Binder& binder) {
         .Instance()
         .Method<&FlyEffectManager::RegData>("RegData")
         .Method<&FlyEffectManager::PlayPos>("PlayPos")
-        .Method<&FlyEffectManager::PlayXYZ>("PlayXYZ")
-        .Method<&FlyEffectManager::PlayTF>("PlayTF")
+        .Method<&FlyEffectManager::PlayXYZ>("PlayXYZ", "the kind, from a point of the scene")
+        .Method<&FlyEffectManager::PlayTF>(
+            "PlayTF", "the kind, from an object of the interface, in that many steps")
         .Method<&FlyEffectManager::Clear>("Clear");
 }
 

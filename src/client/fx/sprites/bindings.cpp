@@ -42,12 +42,15 @@ void BindSprites(Binder& binder) {
     WithClockPlays(
         binder.Class<SimpleAnimation, BaseAnimation>("SimpleAnimation")
             .Doc("A sprite-sheet animation of one figure, with its object and callbacks."))
-        .Method("Play",
-                [](SimpleAnimation& animation, std::string id, ActionType action, int direction,
-                   bool flipX, int playCount, FrameType frameType, int callFrame) {
-                    animation.Play(std::move(id), action, direction, flipX, playCount, frameType,
-                                   callFrame);
-                })
+        .Method(
+            "Play",
+            [](SimpleAnimation& animation, std::string id, ActionType action, int direction,
+               bool flipX, int playCount, FrameType frameType, int callFrame) {
+                animation.Play(std::move(id), action, direction, flipX, playCount, frameType,
+                               callFrame);
+            },
+            "the sheet, the action, the direction, whether mirrored, how many times, the first "
+            "frame, and the frame that calls `PlayToFrame` in each loop")
         .Method("Play",
                 [](SimpleAnimation& animation, ActionType action, int direction, bool flipX,
                    int playCount, FrameType frameType, int callFrame) {

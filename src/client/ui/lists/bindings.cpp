@@ -55,11 +55,14 @@ void BindScrollController(Binder& binder) {
         .Method<&List::MoveToPosition>("MoveToPosition")
         .Method("MoveTo",
                 [](List& list, int index, bool isRefresh) { list.MoveTo(index, isRefresh); })
-        .Method("MoveTo",
-                [](List& list, ScrollData& row, Flag isTop, Flag isTween, Flag isRefresh) {
-                    list.MoveTo(row, isTop.value_or(true), isTween.value_or(true),
-                                isRefresh.value_or(false));
-                })
+        .Method(
+            "MoveTo",
+            [](List& list, ScrollData& row, Flag isTop, Flag isTween, Flag isRefresh) {
+                list.MoveTo(row, isTop.value_or(true), isTween.value_or(true),
+                            isRefresh.value_or(false));
+            },
+            "to the row, at the top (true), gliding (true), refreshed (false); without `isTop` "
+            "only as far as shows the row's far end")
         .Method("MoveToCenter",
                 [](List& list, ScrollData& row, Flag isTween, Flag isRefresh) {
                     list.MoveToCenter(row, isTween.value_or(true), isRefresh.value_or(false));
@@ -111,7 +114,9 @@ void BindLists(Binder& binder) {
         .Doc("A row of a list that slides sideways to show its buttons.")
         .Function<&MakeCallBack>("CallBack")
         .Function<&DragItem::SetType>("SetType")
-        .Method<&DragItem::Init>("Init")
+        .Method<&DragItem::Init>(
+            "Init", "the type, how far it slides, the list, and the button whose click closes the "
+                    "open row of the type or, with none open, reaches the callback")
         .Method<&DragItem::Reset>("Reset")
         .Field<&DragItem::isDrag>("isDrag");
 }

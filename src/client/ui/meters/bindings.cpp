@@ -35,7 +35,9 @@ void BindMeters(Binder& binder) {
     binder.Class<DialNewEffect, Component>("DialNewEffect")
         .Doc("A prize wheel that steps from slot to slot, slowing down, to a chosen one.")
         .Function<&DialNewEffect::GetDialEffect>("GetDialEffect")
-        .Method<&DialNewEffect::SetInitData>("SetInitData")
+        .Method<&DialNewEffect::SetInitData>("SetInitData",
+                                             "the number of slots, the slot to stop on (from 1), a "
+                                             "call for each slot passed, and one at the end")
         .Method<&DialNewEffect::Reset>("Reset")
         .Field<&DialNewEffect::turnCount>("turnCount")
         .Field<&DialNewEffect::endIndex>("endIndex")

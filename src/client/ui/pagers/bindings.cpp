@@ -24,7 +24,9 @@ void BindPagers(Binder& binder) {
 
     binder.Class<DragPage, Component>("DragPage")
         .Doc("A pager of three slots that turns page by page as it is dragged.")
-        .Method<&DragPage::SetData>("SetDataLua")
+        .Method<&DragPage::SetData>("SetDataLua",
+                                    "the slots and callbacks, the number of pages, the width of "
+                                    "one, whether they wrap, and whether they turn by themselves")
         .Method<&DragPage::SetPage>("SetPage")
         .Method<&DragPage::SetPageTween>("SetPageTween")
         .Method<&DragPage::RefreshData>("RefreshData")
