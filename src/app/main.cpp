@@ -55,7 +55,14 @@ void Describe(CLI::App& app, Options& options) {
            "--size", [&](const std::string& text) { ReadSize(text, engine); },
            "1280x720 unless given")
         ->type_name("WxH");
-    app.add_option("--run-for", options.seconds, "Quit after this long")->type_name("SECONDS");
+    app.add_option("--run-for", options.seconds, "Quit after this long")
+        ->type_name("SECONDS")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                const std::optional<double> seconds = ParseNumber<double>(text);
+                return seconds && *seconds >= 0 ? "" : "expected a number of seconds, 0 or more";
+            },
+            ""));
     app.add_option("--screenshot", options.screenshot, "Write the last frame as PNG")
         ->type_name("FILE");
 }
@@ -90,6 +97,9 @@ int main(int argc, char** argv) try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
+    } catch (const CLI::ParseError& fault) {
+        Log::Error("{} (tarnwick --help lists the options)", fault.what());
+        return EXIT_FAILURE;
     }
     return Play(options);
 } catch (const std::exception& failure) {

@@ -71,7 +71,9 @@ TEST_F(Program, QuitsInGoodOrderOnASignal) {
 TEST_F(Program, AStartThatCannotGoOnEndsWithOneLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"--headless --package nowhere", "nowhere"},
-        {"--headless --package .", "SceneList"},
+        {"--headless --package .", "has no Builtin/SceneList.txt"},
+        {"--headless --bogus", "--bogus (tarnwick --help lists the options)"},
+        {"--headless --run-for -1", "--run-for"},
         {"--headless --size 1280", "--size"},
         {"--headless --size 0x720", "0x720"},
         {"--headless --run-for 0 --screenshot log/a.png", "log"},

@@ -52,13 +52,18 @@ T Echo(T value) {
 }
 
 void BindSamples(Binder& binder) {
-    binder.Class<Dog, Animal>("Dog").Method<&Dog::Find>("Find").Field<&Dog::mood>("mood");
+    binder.Class<Dog, Animal>("Dog")
+        .Doc("A good animal.")
+        .Method<&Dog::Find>("Find", "whether it finds it, and where")
+        .Field<&Dog::mood>("mood");
     binder.Class<Animal>("Animal")
         .Property<&Animal::Legs, &Animal::SetLegs>("legs")
         .WriteOnlyProperty<&Animal::SetLegs>("newLegs")
         .ReadOnlyField<&Animal::name>("name")
         .Method("Say", [](Animal&, int) { return "number"; })
-        .Method("Say", [](Animal&, std::string_view, std::optional<bool>) { return "text"; });
+        .Method("Say", [](Animal&, std::string_view, std::optional<bool>) { return "text"; })
+        .Property(
+            "noise", [](const Animal&) { return 3; }, "in decibels");
     binder.Class<Row>("Row")
         .Constructor<int>()
         .Field<&Row::id>("id")
@@ -199,13 +204,27 @@ TEST_F(BinderTest, ReplacedRuntimeClosesWithItsLastOutsideReference) {
 TEST_F(BinderTest, ReferenceListsMembersWithTheirTypes) {
     const std::string text = runtime->Api().ToMarkdown();
     for (const char* line :
-         {"## Dog\n\nBased on `Animal`.", "- `self:Find(number): boolean, Vector3`\n",
+         {"## Dog\n\nA good animal.\n\nBased on `Animal`.",
+          "- `self:Find(number): boolean, Vector3`: whether it finds it, and where\n",
+          "- `self.noise: integer` (read only): in decibels\n",
           "- `self.name: string` (read only)\n", "- `self.newLegs: integer` (write only)\n",
           "- `Settings.height: integer`\n", "- `Mood.Angry = 4`\n",
           "- `Echo.Ref(Animal?): Animal?`\n", "`Echo.Map(table<string, integer[]>)",
           "`Echo.Callback(function(integer): integer)"}) {
         EXPECT_THAT(text, testing::HasSubstr(line));
     }
+}
+
+TEST_F(BinderTest, AClassOrMemberIsDescribedOnce) {
+    ScriptApi api;
+    Binder binder(api);
+    BindSamples(binder);
+    const auto describeDog = [&] { binder.Class<Dog, Animal>("Dog").Doc("Another."); };
+    const auto describeFind = [&] {
+        binder.Class<Dog, Animal>("Dog").Method<&Dog::Find>("Find", "Again.");
+    };
+    EXPECT_THAT(describeDog, ThrowsWith("Dog is described twice"));
+    EXPECT_THAT(describeFind, ThrowsWith("Dog.Find is described twice"));
 }
 
 TEST_F(BinderTest, ValueTypesDoArithmetic) {

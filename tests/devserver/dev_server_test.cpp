@@ -88,6 +88,20 @@ TEST_F(DevServerTest, GameServerKnowsOnlyThoseWhoHaveAuthenticated) {
     }
 }
 
+TEST_F(DevServerTest, GameServerLogsAMessageThatItHasNoHandlerFor) {
+    const std::chrono::minutes patience(1);
+    auto socket = TcpSocket::Connect("127.0.0.1", server.Game().Port(), patience);
+    // Requests are answered in order, so the heart beat's answer comes once the other is logged.
+    socket->Send(Frame{1, 4242, "?"}.Encode() + Frame{2, protocol::HEARTBEAT_COMMAND, ""}.Encode(),
+                 patience);
+    std::optional<Frame> reply;
+    for (FrameReader reader(*socket); !reply && reader.Receive();) reply = reader.Next();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->id, protocol::HEARTBEAT_COMMAND);
+    Log::DeliverPending();
+    EXPECT_EQ(CountLogged("has no handler for message 4242"), 1);
+}
+
 TEST_F(DevServerTest, ProgramNamesItsAddressAndStopsCleanlyOnASignal) {
     const std::string command =
         fmt::format("echo $$; exec '{}' --cdn '{}/cdn' --http-port 0 --game-port 0",

@@ -1,6 +1,10 @@
+#include <sys/wait.h>
+
 #include "base/codec/digest.h"
+#include "base/text.h"
 #include "pack/file_set.h"
 #include "pack_fixture.h"
+#include "support/base/build_paths.h"
 
 namespace tarnwick {
 
@@ -77,14 +81,29 @@ TEST_F(Packer, FaultsNameTheirFileAndLeaveTheOutputAlone) {
         {"A/Ui.atlas/atlas.json", R"({"borders": {"Box": []}})", "borders.Box: there is no pic"},
         {"A/Ping.sound", R"({"voices": [{"notes": "C4 H4"}]})", "notes: \"H4\" is not a note"},
         {"A/Hut.model", R"({"parts": [{"shape": "egg", "color": "red"}]})", "parts[0].shape"},
+        {"A/deep/Broken.lua", "local x =\nend",
+         "A/deep/Broken.lua:2: unexpected symbol near 'end'"},
     };
     for (auto [name, bytes, message] : cases) {
         Source("bundles/" + std::string(name), bytes);
         EXPECT_THAT([&] { PackInto(); }, ThrowsWith(message));
         remove_all(folder / "content/bundles");
-        Source("bundles/A/Main.lua", "changed");
+        Source("bundles/A/Main.lua", "-- changed");
     }
     EXPECT_TRUE(ReadFolder(folder / "out") == before);
+}
+
+TEST_F(Packer, ProgramEndsWithOneLineAndAFailingStatus) {
+    Source("bundles/A/Main.lua", "return {\n    1,\n    2\n    3,\n}\n");
+    const std::string command = fmt::format("cd '{}' && '{}' content out 2>log", folder.string(),
+                                            BuildPaths::Program("tarnwick-pack").string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_THAT(SplitLines(ReadWholeFile(folder / "log")),
+                ElementsAre(EndsWith("content/bundles/A/Main.lua:4: '}' expected (to close '{' at "
+                                     "line 1) near '3'")));
+    EXPECT_FALSE(exists(folder / "out"));
 }
 
 TEST_F(Packer, RefusesToWriteOverItsSources) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "transport/frame_reader.h"
 
 namespace tarnwick {
@@ -85,9 +86,13 @@ void FrameServer::Answer(Connection& connection, const Frame& request) {
     requests.push_back(request);
     if (requests.size() > keptRequests) requests.pop_front();
 
-    const Service& service = services[request.id];
-    if (!service) return;
-    for (const Frame& frame : service(request, connection.number))
+    const auto found = services.find(request.id);
+    const Service* service = found == services.end() ? nullptr : &found->second;
+    if (!service || !*service) {
+        Log::Warning("the game server has no handler for message {}", request.id);
+        return;
+    }
+    for (const Frame& frame : (*service)(request, connection.number))
         Write(connection.socket, frame.Encode());
 }
 

@@ -26,7 +26,8 @@ public:
 
     int Port() const { return listener.Port(); }
 
-    /// Replaces the service of that id. A request that has none gets no answer.
+    /// Replaces the service of that id. A request that has none gets no answer, and a warning in
+    /// the log.
     void Serve(int id, Service service);
 
     /// To every open connection.

@@ -9,7 +9,8 @@
 namespace tarnwick {
 
 /// Adds members to one class. A name that is given twice has overloads, of which a call takes the
-/// first that fits its arguments.
+/// first that fits its arguments. The optional last argument `doc` is the member's line in the
+/// script reference: say what its name and signature leave open.
 ///
 /// Where a member function of the class is asked for, a free function or a lambda without captures
 /// that takes the instance first does as well. Where a static one is asked for, a member of a
@@ -21,78 +22,115 @@ public:
 
     /// `object:name(...)`
     template <auto function>
-    ClassBinder& Method(const char* name) {
-        return Add(MemberRole::Method, name, detail::overloadOf<function>);
+    ClassBinder& Method(const char* name, const char* doc = nullptr) {
+        return Add(MemberRole::Method, name, detail::overloadOf<function>, doc);
     }
 
     template <class Lambda>
-    ClassBinder& Method(const char* name, Lambda) {
-        return Method<Lambda{}>(name);
+    ClassBinder& Method(const char* name, Lambda, const char* doc = nullptr) {
+        return Method<Lambda{}>(name, doc);
     }
 
     /// `object.name`, read only without a setter.
     template <auto getter, auto setter = nullptr>
-    ClassBinder& Property(const char* name) {
+    ClassBinder& Property(const char* name, const char* doc = nullptr) {
         if constexpr (!std::is_null_pointer_v<decltype(setter)>) {
             Add(MemberRole::Setter, name, detail::overloadOf<setter>);
         }
-        return Add(MemberRole::Getter, name, detail::overloadOf<getter>);
+        return Add(MemberRole::Getter, name, detail::overloadOf<getter>, doc);
     }
 
-    template <class... Lambdas>
-    ClassBinder& Property(const char* name, Lambdas...) requires(sizeof...(Lambdas) > 0) {
-        return Property<Lambdas{}...>(name);
+    template <class Getter, class... Setter>
+    ClassBinder& Property(const char* name, Getter,
+                          Setter...) requires(std::is_class_v<Getter> && sizeof...(Setter) < 2 &&
+                                              (std::is_class_v<Setter> && ...)) {
+        return Property<Getter{}, Setter{}...>(name);
+    }
+
+    template <class Getter>
+    ClassBinder& Property(const char* name, Getter,
+                          const char* doc) requires std::is_class_v<Getter> {
+        return Property<Getter{}>(name, doc);
+    }
+
+    template <class Getter, class Setter>
+    ClassBinder& Property(const char* name, Getter, Setter, const char* doc) requires(
+        std::is_class_v<Getter>&& std::is_class_v<Setter>) {
+        return Property<Getter{}, Setter{}>(name, doc);
     }
 
     template <auto setter>
-    ClassBinder& WriteOnlyProperty(const char* name) {
-        return Add(MemberRole::Setter, name, detail::overloadOf<setter>);
+    ClassBinder& WriteOnlyProperty(const char* name, const char* doc = nullptr) {
+        return Add(MemberRole::Setter, name, detail::overloadOf<setter>, doc);
     }
 
     template <auto field>
-    ClassBinder& Field(const char* name) {
-        return Property<&detail::FieldAccess<field>::Get, &detail::FieldAccess<field>::Set>(name);
+    ClassBinder& Field(const char* name, const char* doc = nullptr) {
+        using Access = detail::FieldAccess<field>;
+        return Property<&Access::Get, &Access::Set>(name, doc);
     }
 
     template <auto field>
-    ClassBinder& ReadOnlyField(const char* name) {
-        return Property<&detail::FieldAccess<field>::Get>(name);
+    ClassBinder& ReadOnlyField(const char* name, const char* doc = nullptr) {
+        return Property<&detail::FieldAccess<field>::Get>(name, doc);
     }
 
     /// `Class.name(...)`
     template <auto function>
-    ClassBinder& Function(const char* name) {
-        return Add(MemberRole::Function, name, detail::overloadOf<detail::AsStatic<function>()>);
+    ClassBinder& Function(const char* name, const char* doc = nullptr) {
+        return Add(MemberRole::Function, name, detail::overloadOf<detail::AsStatic<function>()>,
+                   doc);
     }
 
     template <class Lambda>
-    ClassBinder& Function(const char* name, Lambda) {
-        return Function<Lambda{}>(name);
+    ClassBinder& Function(const char* name, Lambda, const char* doc = nullptr) {
+        return Function<Lambda{}>(name, doc);
     }
 
     /// `Class.name`, read only without a setter.
     template <auto getter, auto setter = nullptr>
-    ClassBinder& StaticProperty(const char* name) {
+    ClassBinder& StaticProperty(const char* name, const char* doc = nullptr) {
         if constexpr (!std::is_null_pointer_v<decltype(setter)>) {
             Add(MemberRole::StaticSetter, name, detail::overloadOf<detail::AsStatic<setter>()>);
         }
-        return Add(MemberRole::StaticGetter, name, detail::overloadOf<detail::AsStatic<getter>()>);
+        return Add(MemberRole::StaticGetter, name, detail::overloadOf<detail::AsStatic<getter>()>,
+                   doc);
     }
 
-    template <class... Lambdas>
-    ClassBinder& StaticProperty(const char* name, Lambdas...) requires(sizeof...(Lambdas) > 0) {
-        return StaticProperty<Lambdas{}...>(name);
+    template <class Getter, class... Setter>
+    ClassBinder& StaticProperty(const char* name, Getter, Setter...) requires(
+        std::is_class_v<Getter> && sizeof...(Setter) < 2 && (std::is_class_v<Setter> && ...)) {
+        return StaticProperty<Getter{}, Setter{}...>(name);
+    }
+
+    template <class Getter>
+    ClassBinder& StaticProperty(const char* name, Getter,
+                                const char* doc) requires std::is_class_v<Getter> {
+        return StaticProperty<Getter{}>(name, doc);
+    }
+
+    template <class Getter, class Setter>
+    ClassBinder& StaticProperty(const char* name, Getter, Setter, const char* doc) requires(
+        std::is_class_v<Getter>&& std::is_class_v<Setter>) {
+        return StaticProperty<Getter{}, Setter{}>(name, doc);
     }
 
     template <auto field>
-    ClassBinder& StaticField(const char* name) {
+    ClassBinder& StaticField(const char* name, const char* doc = nullptr) {
         using Access = detail::FieldAccess<field>;
-        return StaticProperty<&Access::GetStatic, &Access::SetStatic>(name);
+        return StaticProperty<&Access::GetStatic, &Access::SetStatic>(name, doc);
     }
 
     template <auto field>
-    ClassBinder& ReadOnlyStaticField(const char* name) {
-        return StaticProperty<&detail::FieldAccess<field>::GetStatic>(name);
+    ClassBinder& ReadOnlyStaticField(const char* name, const char* doc = nullptr) {
+        return StaticProperty<&detail::FieldAccess<field>::GetStatic>(name, doc);
+    }
+
+    /// Opens the class's section of the script reference with what it is for. It goes on the line
+    /// after the class's name, in one of the places that name it.
+    ClassBinder& Doc(const char* text) {
+        bound.Describe(text);
+        return *this;
     }
 
     ClassBinder& Constant(const char* name, Value value) {
@@ -111,13 +149,14 @@ public:
 
     /// A metamethod such as "__add". The instance may be any of its operands.
     template <class Lambda>
-    ClassBinder& Operator(const char* name, Lambda) {
-        return Add(MemberRole::Operator, name, detail::overloadOf<Lambda{}>);
+    ClassBinder& Operator(const char* name, Lambda, const char* doc = nullptr) {
+        return Add(MemberRole::Operator, name, detail::overloadOf<Lambda{}>, doc);
     }
 
 private:
-    ClassBinder& Add(MemberRole role, const char* name, const Overload& overload) {
-        bound.Add(role, name, overload);
+    ClassBinder& Add(MemberRole role, const char* name, const Overload& overload,
+                     const char* doc = nullptr) {
+        bound.Add(role, name, overload, doc);
         return *this;
     }
 
@@ -158,22 +197,29 @@ public:
     }
 
     /// With the members that `EnumMembers` finds. A number that is no member of a bound
-    /// enumeration is refused as an argument.
+    /// enumeration is refused as an argument. `doc` opens its section of the script reference.
     template <class E>
-    void Enum(const char* name, std::span<const EnumMember> members = EnumMembers<E>()) {
-        ScriptClass& bound = OpenEnum(name, typeid(E));
+    void Enum(const char* name, const char* doc = nullptr) {
+        Enum<E>(name, EnumMembers<E>(), doc);
+    }
+
+    template <class E>
+    void Enum(const char* name, std::span<const EnumMember> members, const char* doc = nullptr) {
+        ScriptClass& bound = OpenEnum(name, typeid(E), doc);
         for (const auto& [member, value] : members) bound.constants.emplace_back(member, value);
     }
 
     template <class E>
-    void Enum(const char* name, std::initializer_list<std::pair<const char*, E>> members) {
-        ScriptClass& bound = OpenEnum(name, typeid(E));
+    void Enum(const char* name, std::initializer_list<std::pair<const char*, E>> members,
+              const char* doc = nullptr) {
+        ScriptClass& bound = OpenEnum(name, typeid(E), doc);
         for (const auto& [member, value] : members) bound.constants.emplace_back(member, value);
     }
 
 private:
-    ScriptClass& OpenEnum(const char* name, const std::type_info& native) {
+    ScriptClass& OpenEnum(const char* name, const std::type_info& native, const char* doc) {
         ScriptClass& bound = api.Open(name, &native);
+        bound.Describe(doc);
         bound.isEnum = true;
         bound.constants.clear();
         return bound;

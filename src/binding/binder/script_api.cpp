@@ -7,12 +7,29 @@
 
 namespace tarnwick {
 
-void ScriptClass::Add(MemberRole role, std::string_view member, const Overload& overload) {
+namespace {
+
+/// A description is given once, so that two of them cannot disagree.
+void DescribeOnce(std::string& description, const char* text, std::string_view label) {
+    if (!text) return;
+    if (!description.empty()) throw Error("{} is described twice", label);
+    description = text;
+}
+
+} // namespace
+
+void ScriptClass::Add(MemberRole role, std::string_view member, const Overload& overload,
+                      const char* description) {
     ScriptMember& entry = members[{role, std::string(member)}];
     entry.label = fmt::format("{}.{}", name, member);
     entry.role = role;
+    DescribeOnce(entry.description, description, entry.label);
     const auto isSame = [&](const Overload& known) { return known.call == overload.call; };
     if (std::ranges::none_of(entry.overloads, isSame)) entry.overloads.push_back(overload);
+}
+
+void ScriptClass::Describe(const char* text) {
+    DescribeOnce(description, text, name);
 }
 
 bool ScriptClass::HasConstant(int number) const {

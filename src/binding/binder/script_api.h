@@ -24,6 +24,7 @@ struct ScriptMember {
     std::string label; ///< "Class.member"
     MemberRole role;
     std::vector<Overload> overloads;
+    std::string description; ///< For the script reference; may be empty.
 
     bool HasSelf() const { return role >= MemberRole::Getter && role <= MemberRole::Method; }
 };
@@ -33,6 +34,7 @@ struct ScriptClass {
     std::string name;
     const std::type_info* native = nullptr; ///< Null for a namespace.
     const std::type_info* base = nullptr;
+    std::string description; ///< What it is for, in the script reference; may be empty.
     bool isEnum = false;
     std::size_t valueSize = 0; ///< 0 unless it is a value type.
     void* (*singleInstance)() = nullptr;
@@ -43,7 +45,11 @@ struct ScriptClass {
     int tableKey = 0;
     int metatableKey = 0;
 
-    void Add(MemberRole role, std::string_view member, const Overload& overload);
+    void Add(MemberRole role, std::string_view member, const Overload& overload,
+             const char* description = nullptr);
+
+    /// Throws if it has been described already. Null leaves it as it is.
+    void Describe(const char* text);
     bool HasConstant(int number) const;
 };
 

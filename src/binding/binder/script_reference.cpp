@@ -12,12 +12,18 @@ Made by `tarnwick-reference > docs/script-api.md`. [scripting.md](scripting.md) 
 `T?` may be nil, and `T[]` is a sequence. A class also has the members of its base.
 )";
 
+/// The member's description after its last line, if it has one.
+std::string Described(const ScriptMember& member) {
+    return member.description.empty() ? "" : ": " + member.description;
+}
+
 std::string PropertyLine(const ScriptApi& api, const ScriptClass& bound, const std::string& name,
                          const ScriptMember& getter) {
     const MemberRole setter = getter.HasSelf() ? MemberRole::Setter : MemberRole::StaticSetter;
-    return fmt::format("- `{}.{}: {}`{}\n", getter.HasSelf() ? "self" : bound.name, name,
+    return fmt::format("- `{}.{}: {}`{}{}\n", getter.HasSelf() ? "self" : bound.name, name,
                        api.NamesOf(getter.overloads.front().results),
-                       bound.members.contains({setter, name}) ? "" : " (read only)");
+                       bound.members.contains({setter, name}) ? "" : " (read only)",
+                       Described(getter));
 }
 
 /// A property with a setter and no getter, which would otherwise not show at all.
@@ -25,8 +31,10 @@ std::string WriteOnlyLine(const ScriptApi& api, const ScriptClass& bound, const 
                           const ScriptMember& setter) {
     const MemberRole getter = setter.HasSelf() ? MemberRole::Getter : MemberRole::StaticGetter;
     if (bound.members.contains({getter, name})) return {};
-    return fmt::format("- `{}.{}: {}` (write only)\n", setter.HasSelf() ? "self" : bound.name, name,
-                       api.NamesOf(setter.overloads.front().parameters.subspan(setter.HasSelf())));
+    return fmt::format("- `{}.{}: {}` (write only){}\n", setter.HasSelf() ? "self" : bound.name,
+                       name,
+                       api.NamesOf(setter.overloads.front().parameters.subspan(setter.HasSelf())),
+                       Described(setter));
 }
 
 std::string CallLines(const ScriptApi& api, const std::string& name, const ScriptMember& member) {
@@ -35,15 +43,17 @@ std::string CallLines(const ScriptApi& api, const std::string& name, const Scrip
     if (member.role == MemberRole::Operator) callee = name;
     std::string lines;
     for (const Overload& overload : member.overloads) {
-        lines += fmt::format("- `{}({}){}{}`\n", callee,
+        lines += fmt::format("- `{}({}){}{}`{}\n", callee,
                              api.NamesOf(overload.parameters.subspan(member.HasSelf())),
-                             overload.results.empty() ? "" : ": ", api.NamesOf(overload.results));
+                             overload.results.empty() ? "" : ": ", api.NamesOf(overload.results),
+                             &overload == &member.overloads.back() ? Described(member) : "");
     }
     return lines;
 }
 
 std::string Section(const ScriptApi& api, const ScriptClass& bound) {
     std::string text = fmt::format("\n## {}\n\n", bound.name);
+    if (!bound.description.empty()) text += bound.description + "\n\n";
     if (bound.isEnum) text += "An enumeration.\n\n";
     if (bound.valueSize) text += "A value type.\n\n";
     if (const ScriptClass* base = bound.base ? api.Find(*bound.base) : nullptr) {

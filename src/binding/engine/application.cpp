@@ -10,6 +10,7 @@ namespace tarnwick {
 
 void BindApplication(Binder& binder) {
     binder.Static("Time")
+        .Doc("The clocks: this frame's delta, the game's scaled time and the real time.")
         .StaticProperty<&Clock::GameTime>("gameTime")
         .StaticProperty<&Clock::RealTime>("realTime")
         .StaticProperty<&Clock::DeltaTime>("deltaTime")
@@ -19,6 +20,7 @@ void BindApplication(Binder& binder) {
         .StaticProperty<&SceneLoader::TimeSinceLoad>("sinceSceneLoad");
 
     binder.Static("Application")
+        .Doc("The running program: its folders, version, frame rate and quality, and quitting.")
         .StaticProperty("packageFolder",
                         [] { return Application::Instance().PackageFolder().string(); })
         .StaticProperty("dataFolder", [] { return Application::Instance().DataFolder().string(); })
@@ -30,6 +32,7 @@ void BindApplication(Binder& binder) {
         .Function<&Application::Quit>("Quit");
 
     binder.Static("Assets")
+        .Doc("Loads built-in resources by path, and frees what nothing uses.")
         .Function("LoadBuiltin",
                   [](std::string_view path) { return AssetLibrary::Instance().LoadBuiltin(path); })
         .Function<&AssetLibrary::UnloadUnused>("UnloadUnused");

@@ -5,8 +5,12 @@
 namespace tarnwick {
 
 void BindAudio(Binder& binder) {
-    binder.Class<AudioClip, Asset>("AudioClip").Property<&AudioClip::Length>("length");
+    binder.Class<AudioClip, Asset>("AudioClip")
+        .Doc("Decoded sound that an `AudioSource` plays.")
+        .Property<&AudioClip::Length>("length");
     binder.Class<AudioSource, Component>("AudioSource")
+        .Doc(
+            "Plays one clip at a time, flat or in space; the sound manager owns those of the game.")
         .Field<&AudioSource::clip>("clip")
         .Field<&AudioSource::volume>("volume")
         .Field<&AudioSource::pitch>("pitch")

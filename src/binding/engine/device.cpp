@@ -10,16 +10,18 @@ namespace tarnwick {
 namespace {
 
 void BindInput(Binder& binder) {
-    binder.Enum<Key>("Key", EnumMembers<Key, keyCount>());
-    binder.Enum<TouchPhase>("TouchPhase");
+    binder.Enum<Key>("Key", EnumMembers<Key, keyCount>(), "The keys of the keyboard.");
+    binder.Enum<TouchPhase>("TouchPhase", "The steps of a touch.");
 
     binder.ValueType<Touch>("Touch")
+        .Doc("One finger on the screen in this frame.")
         .ReadOnlyField<&Touch::finger>("finger")
         .ReadOnlyField<&Touch::phase>("phase")
         .ReadOnlyField<&Touch::position>("position")
         .ReadOnlyField<&Touch::delta>("delta");
 
     binder.Static("Input")
+        .Doc("The keyboard, mouse and touches of this frame.")
         .StaticProperty<&Input::MousePosition>("mousePosition")
         .StaticProperty<&Input::MouseDelta>("mouseDelta")
         .StaticProperty<&Input::WheelDelta>("wheelDelta")
@@ -39,12 +41,14 @@ void BindDevice(Binder& binder) {
     BindInput(binder);
 
     binder.Static("Screen")
+        .Doc("The size of the screen in pixels, and whether it is kept awake.")
         .StaticProperty<&Screen::Width>("width")
         .StaticProperty<&Screen::Height>("height")
         .StaticProperty<&Screen::IsKeptAwake, &Screen::SetKeptAwake>("keptAwake");
 
-    binder.Enum<Reachability>("Reachability");
+    binder.Enum<Reachability>("Reachability", "How the device reaches the network.");
     binder.Static("Device")
+        .Doc("What the device is and how it reaches the network.")
         .StaticProperty<&Device::GetReachability>("reachability")
         .ReadOnlyStaticField<&Device::model>("model")
         .ReadOnlyStaticField<&Device::platform>("platform")

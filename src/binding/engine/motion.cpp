@@ -16,14 +16,17 @@ namespace {
 
 void BindAnimation(Binder& binder) {
     binder.Class<AnimationClip, Asset>("AnimationClip")
+        .Doc("A clip of keyframes that an `Animator` or a `ClipPlayer` plays.")
         .Property<&AnimationClip::Length>("length")
         .ReadOnlyField<&AnimationClip::loop>("loop");
     binder.Class<ClipPlayer, Component>("ClipPlayer")
+        .Doc("Plays the animation clips of its object by name.")
         .Property<&ClipPlayer::IsPlaying>("isPlaying")
         .Method<&ClipPlayer::Play>("Play")
         .Method<&ClipPlayer::CrossFade>("CrossFade")
         .Method<&ClipPlayer::Stop>("Stop");
     binder.Class<Animator, Component>("Animator")
+        .Doc("Plays the states of an animation controller, switched by its boolean parameters.")
         .Field<&Animator::speed>("speed")
         .Property<&Animator::CurrentState>("currentState")
         .Method<&Animator::Play>("Play")
@@ -32,10 +35,12 @@ void BindAnimation(Binder& binder) {
         .Method<&Animator::GetBool>("GetBool")
         .Method<&Animator::SetBool>("SetBool");
     binder.Class<Skeleton, Renderer>("Skeleton")
+        .Doc("Draws a skinned model and plays its animations by track.")
         .Property<&Skeleton::AnimationNames>("animationNames")
         .Method<&Skeleton::SetAnimation>("SetAnimation")
         .Method<&Skeleton::BonePosition>("BonePosition");
     binder.Class<TimelineDirector, Component>("TimelineDirector")
+        .Doc("Plays a timeline of tracks, such as a cut scene.")
         .Property<&TimelineDirector::Time, &TimelineDirector::SetTime>("time")
         .Property<&TimelineDirector::IsPlaying>("isPlaying")
         .Method<&TimelineDirector::Play>("Play")
@@ -44,6 +49,7 @@ void BindAnimation(Binder& binder) {
 
 void BindParticles(Binder& binder) {
     binder.Class<ParticleSystem, Component>("ParticleSystem")
+        .Doc("Emits and moves particles.")
         .Field<&ParticleSystem::startDelay>("startDelay")
         .Field<&ParticleSystem::duration>("duration")
         .Field<&ParticleSystem::loop>("loop")
@@ -57,10 +63,12 @@ void BindParticles(Binder& binder) {
         .Method<&ParticleSystem::Stop>("Stop")
         .Method<&ParticleSystem::Clear>("Clear");
     binder.Class<ParticleRenderer, Renderer>("ParticleRenderer")
+        .Doc("Draws the particles of its system as sprites.")
         .Field<&ParticleRenderer::isStretched>("isStretched")
         .Field<&ParticleRenderer::lengthScale>("lengthScale")
         .Field<&ParticleRenderer::velocityScale>("velocityScale");
     binder.Class<TrailRenderer, LineRenderer>("TrailRenderer")
+        .Doc("Draws a trail behind its moving object.")
         .Field<&TrailRenderer::time>("time")
         .Field<&TrailRenderer::minDistance>("minDistance")
         .Method<&TrailRenderer::Clear>("Clear");
@@ -68,9 +76,11 @@ void BindParticles(Binder& binder) {
 
 void BindNavigation(Binder& binder) {
     binder.Class<NavMesh, Component>("NavMesh")
+        .Doc("The walkable ground of a scene, for `NavAgent`.")
         .Function<&NavMesh::SamplePosition>("SamplePosition")
         .Method<&NavMesh::FindPath>("FindPath");
     binder.Class<NavAgent, Component>("NavAgent")
+        .Doc("Walks its object over a navigation mesh to a destination.")
         .Field<&NavAgent::speed>("speed")
         .Field<&NavAgent::turnSpeed>("turnSpeed")
         .Property<&NavAgent::Destination>("destination")

@@ -20,19 +20,27 @@ std::shared_ptr<RaycastHit> Raycast(const Ray& ray, float maxDistance,
 } // namespace
 
 void BindPhysics(Binder& binder) {
-    binder.Static("Physics").Function<&Raycast>("Raycast");
+    binder.Static("Physics")
+        .Doc("Casts rays against the colliders of the scene.")
+        .Function<&Raycast>("Raycast");
     binder.Class<RaycastHit>("RaycastHit")
+        .Doc("Where a ray met a collider.")
         .ReadOnlyField<&RaycastHit::collider>("collider")
         .ReadOnlyField<&RaycastHit::point>("point")
         .ReadOnlyField<&RaycastHit::distance>("distance");
 
-    binder.Class<Collider, Component>("Collider");
-    binder.Class<MeshCollider, Collider>("MeshCollider").Field<&MeshCollider::mesh>("mesh");
+    binder.Class<Collider, Component>("Collider")
+        .Doc("A shape that rays and the pointer hit; its kinds say which shape.");
+    binder.Class<MeshCollider, Collider>("MeshCollider")
+        .Doc("A mesh that rays hit.")
+        .Field<&MeshCollider::mesh>("mesh");
     binder.Class<BoxCollider, Collider>("BoxCollider")
+        .Doc("A box that rays and the pointer hit.")
         .Property<&BoxCollider::Center, &BoxCollider::SetCenter>("center")
         .Property<&BoxCollider::Size, &BoxCollider::SetSize>("size");
 
     binder.Class<CharacterController, Component>("CharacterController")
+        .Doc("Moves a capsule that slides along colliders and stands on the ground.")
         .Field<&CharacterController::radius>("radius")
         .Field<&CharacterController::height>("height")
         .Field<&CharacterController::center>("center")

@@ -24,9 +24,12 @@ Ref<Sprite> NewSprite(Texture& texture, std::optional<Rect> rect, std::optional<
 }
 
 void BindMaterials(Binder& binder) {
-    binder.Class<Shader, Asset>("Shader").Function<&Shader::Find>("Find");
+    binder.Class<Shader, Asset>("Shader")
+        .Doc("A program that materials draw with.")
+        .Function<&Shader::Find>("Find");
 
     binder.Class<Material, Asset>("Material")
+        .Doc("A shader and the values of its properties.")
         .Function<&Material::FromShader>("New")
         .Function("New", [](Shader& shader) { return Asset::Create<Material>(shader); })
         .Property<&Material::GetShader, &Material::SetShader>("shader")
@@ -50,21 +53,24 @@ void BindMaterials(Binder& binder) {
 }
 
 void BindPictures(Binder& binder) {
-    binder.Enum<TextureFilter>("TextureFilter");
-    binder.Enum<TextureWrap>("TextureWrap");
+    binder.Enum<TextureFilter>("TextureFilter", "How a texture is sampled between its pixels.");
+    binder.Enum<TextureWrap>("TextureWrap", "What a texture shows beyond its edges.");
 
     binder.Class<Texture, Asset>("Texture")
+        .Doc("A picture on the GPU.")
         .StaticProperty<&Texture::White>("white")
         .Property<&Texture::Width>("width")
         .Property<&Texture::Height>("height")
         .Method<&Texture::SetFilter>("SetFilter")
         .Method<&Texture::SetWrap>("SetWrap");
 
-    binder.Class<RenderTarget, Texture>("RenderTarget").Function("New", [](int width, int height) {
-        return Asset::Create<RenderTarget>(width, height);
-    });
+    binder.Class<RenderTarget, Texture>("RenderTarget")
+        .Doc("A texture that a camera draws into.")
+        .Function("New",
+                  [](int width, int height) { return Asset::Create<RenderTarget>(width, height); });
 
     binder.Class<Sprite, Asset>("Sprite")
+        .Doc("A rectangle of a texture, with a pivot, drawn at 100 pixels to the unit.")
         .Function<&NewSprite>("New")
         .Property<&Sprite::GetTexture>("texture")
         .Property<&Sprite::PixelRect>("pixelRect")
@@ -75,6 +81,7 @@ void BindPictures(Binder& binder) {
 void BindMesh(Binder& binder) {
     using Data = MeshData;
     binder.Class<Mesh, Asset>("Mesh")
+        .Doc("Triangles with their positions, normals, colours and texture coordinates.")
         .Function("New", [] { return Asset::Create<Mesh>(); })
         .Property<&MeshList<&Data::positions>, &SetMeshList<&Data::positions>>("positions")
         .Property<&MeshList<&Data::normals>, &SetMeshList<&Data::normals>>("normals")

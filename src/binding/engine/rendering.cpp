@@ -14,8 +14,10 @@ namespace tarnwick {
 namespace {
 
 void BindCamera(Binder& binder) {
-    binder.Enum<Camera::Clear>("CameraClear");
+    binder.Enum<Camera::Clear>("CameraClear", "What a camera clears before it draws.");
     binder.Class<Camera, Component>("Camera")
+        .Doc("Draws the layers of its culling mask, in order of depth, onto the screen or a render "
+             "target.")
         .StaticProperty<&Camera::Main>("main")
         .StaticProperty<&Camera::All>("all")
         .Field<&Camera::isOrthographic>("isOrthographic")
@@ -44,6 +46,7 @@ void BindCamera(Binder& binder) {
 
 void BindRenderers(Binder& binder) {
     binder.Class<Renderer, Component>("Renderer")
+        .Doc("What draws a component's object: its materials and its sorting.")
         .Property<&Renderer::InstanceMaterial>("instanceMaterial")
         .Property<&Renderer::InstanceMaterials>("instanceMaterials")
         .Property<&Renderer::SharedMaterial, &Renderer::SetSharedMaterial>("sharedMaterial")
@@ -52,16 +55,21 @@ void BindRenderers(Binder& binder) {
         .Field<&Renderer::sortingOrder>("sortingOrder")
         .Property<&Renderer::GetBounds>("bounds");
 
-    binder.Class<MeshFilter, Component>("MeshFilter").Field<&MeshFilter::mesh>("mesh");
-    binder.Class<MeshRenderer, Renderer>("MeshRenderer");
+    binder.Class<MeshFilter, Component>("MeshFilter")
+        .Doc("Gives its object's renderer the mesh to draw.")
+        .Field<&MeshFilter::mesh>("mesh");
+    binder.Class<MeshRenderer, Renderer>("MeshRenderer")
+        .Doc("Draws its object's mesh with its materials.");
 
     binder.Class<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Doc("Draws a sprite in the scene.")
         .Field<&SpriteRenderer::sprite>("sprite")
         .Field<&SpriteRenderer::color>("color")
         .Field<&SpriteRenderer::flipX>("flipX")
         .Field<&SpriteRenderer::flipY>("flipY");
 
     binder.Class<LineRenderer, Renderer>("LineRenderer")
+        .Doc("Draws a line through points, of a width and colour that change along it.")
         .Field<&LineRenderer::points>("points")
         .Field<&LineRenderer::isInWorldSpace>("isInWorldSpace")
         .Field<&LineRenderer::startWidth>("startWidth")

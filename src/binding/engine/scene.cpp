@@ -38,16 +38,21 @@ void SetParent(Node& node, const Ref<Node>& parent, std::optional<bool> keepWorl
 
 void BindObjects(Binder& binder) {
     binder.Class<Object>("Object")
+        .Doc("Anything that the engine makes and destroys: scene objects, components and assets.")
         .Function("IsAlive", [](const Ref<Object>& object) { return bool(object); })
         .Property<&Object::Name>("name")
         .Property<&Object::InstanceId>("instanceId")
         .Method<&Object::Destroy>("Destroy")
         .Method<&Object::DestroyNow>("DestroyNow");
 
-    binder.Class<Asset, Object>("Asset");
-    binder.Class<TextAsset, Asset>("TextAsset").Property<&TextAsset::Text>("text");
+    binder.Class<Asset, Object>("Asset").Doc(
+        "Anything loaded from a bundle or the built-in resources.");
+    binder.Class<TextAsset, Asset>("TextAsset")
+        .Doc("Text loaded from a bundle, such as a table.")
+        .Property<&TextAsset::Text>("text");
 
     binder.Class<Component, Object>("Component")
+        .Doc("A part of a scene object that gives it behaviour or looks.")
         .Property<&Component::Owner>("owner")
         .Property<&Component::GetNode>("node")
         .Property<&Component::IsEnabled, &Component::SetEnabled>("enabled")
@@ -59,6 +64,7 @@ void BindObjects(Binder& binder) {
 
 void BindSceneObject(Binder& binder) {
     binder.Class<SceneObject, Object>("SceneObject")
+        .Doc("An object of the scene: a node in the tree with components.")
         .Function<&SceneObject::Create>("New")
         .Function<&SceneObject::Instantiate>("Instantiate")
         .Function<&World::Find>("Find")
@@ -82,11 +88,14 @@ void BindSceneObject(Binder& binder) {
         .Method<&GetComponentInTree>("GetComponentInTree")
         .Method<&GetComponentsInTree>("GetComponentsInTree");
 
-    binder.Static("Layers").Function<&Layers::FromName>("FromName");
+    binder.Static("Layers")
+        .Doc("The numbers of named layers, for culling masks and rays.")
+        .Function<&Layers::FromName>("FromName");
 }
 
 void BindNode(Binder& binder) {
     binder.Class<Node, Component>("Node")
+        .Doc("The place of a scene object in the tree and in space.")
         .Property<&Node::LocalPosition, &Node::SetLocalPosition>("localPosition")
         .Property<&Node::LocalRotation, &Node::SetLocalRotation>("localRotation")
         .Property<&Node::LocalEulerAngles, &Node::SetLocalEulerAngles>("localEulerAngles")

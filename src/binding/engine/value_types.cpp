@@ -54,11 +54,12 @@ ClassBinder<V> BindVector(Binder& binder, const char* name) {
 }
 
 void BindVectors(Binder& binder) {
-    BindVector<Vector2>(binder, "Vector2").Function("New", [](Part x, Part y) {
-        return Vector2(x.value_or(0), y.value_or(0));
-    });
+    BindVector<Vector2>(binder, "Vector2")
+        .Doc("A vector of two floats.")
+        .Function("New", [](Part x, Part y) { return Vector2(x.value_or(0), y.value_or(0)); });
 
     BindVector<Vector3>(binder, "Vector3")
+        .Doc("A vector of three floats, also a point in space.")
         .Function("New",
                   [](Part x, Part y, Part z) {
                       return Vector3(x.value_or(0), y.value_or(0), z.value_or(0));
@@ -72,6 +73,7 @@ void BindVectors(Binder& binder) {
         .Function<&MoveTowards>("MoveTowards");
 
     BindVector<Vector4>(binder, "Vector4")
+        .Doc("A vector of four floats.")
         .Function("New",
                   [](Part x, Part y, Part z, Part w) {
                       return Vector4(x.value_or(0), y.value_or(0), z.value_or(0), w.value_or(0));
@@ -83,6 +85,7 @@ void BindVectors(Binder& binder) {
 void BindQuaternion(Binder& binder) {
     using Q = Quaternion;
     binder.ValueType<Q>("Quaternion")
+        .Doc("A rotation.")
         .Function("New", [](float x, float y, float z, float w) { return Q(w, x, y, z); })
         .Field<&Q::x>("x")
         .Field<&Q::y>("y")
@@ -111,6 +114,7 @@ void BindQuaternion(Binder& binder) {
 
 void BindColor(Binder& binder) {
     BindLinear<Color>(binder, "Color")
+        .Doc("A colour of four floats from 0 to 1.")
         .Function("New",
                   [](float r, float g, float b, Part a) {
                       return Color{r, g, b, a.value_or(1)};
@@ -131,6 +135,7 @@ void BindColor(Binder& binder) {
 
 void BindShapes(Binder& binder) {
     binder.ValueType<Rect>("Rect")
+        .Doc("A rectangle, from its bottom left corner.")
         .Constructor<float, float, float, float>()
         .Field<&Rect::x>("x")
         .Field<&Rect::y>("y")
@@ -147,6 +152,7 @@ void BindShapes(Binder& binder) {
         });
 
     binder.ValueType<Bounds>("Bounds")
+        .Doc("An axis-aligned box, given by its centre and size.")
         .Function<&Bounds::FromCenter>("New")
         .Field<&Bounds::min>("min")
         .Field<&Bounds::max>("max")
@@ -156,6 +162,7 @@ void BindShapes(Binder& binder) {
         .Operator("__eq", [](const Bounds& a, const Bounds& b) { return a == b; });
 
     binder.ValueType<Ray>("Ray")
+        .Doc("A half-line from an origin in a direction.")
         .Function("New",
                   [](Vector3 origin, Vector3 direction) {
                       return Ray{origin, Normalized(direction)};

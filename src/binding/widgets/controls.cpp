@@ -25,6 +25,7 @@ ClassBinder<T> BindControl(Binder& binder, const char* name) {
 
 void BindScrolling(Binder& binder) {
     binder.Class<ScrollView, Component>("ScrollView")
+        .Doc("Moves the contents of a clipping panel by drags, with momentum and elastic edges.")
         .StaticField<&WidgetSettings::isScrollLocked>("IsLock")
         .Property<&ScrollView::ScrollAmount, &ScrollView::SetScrollAmount>("scrollAmount")
         .Property<&ScrollView::IsDragging>("isDragging")
@@ -39,9 +40,11 @@ void BindScrolling(Binder& binder) {
         .Method<&ScrollView::ResetPosition>("ResetPosition");
 
     binder.Class<ScrollDragger, Component>("ScrollDragger")
+        .Doc("Passes drags on its collider to a scroll view.")
         .Field<&ScrollDragger::scrollView>("scrollView");
 
     binder.Class<PanelSpring, Component>("PanelSpring")
+        .Doc("Springs a panel's contents to a place, as a list does when it snaps.")
         .Function<&PanelSpring::Begin>("Begin")
         .Function<&PanelSpring::Stop>("Stop")
         .Method<&HandlerAccess<PanelSpring, &PanelSpring::onFinished>::Set>("SetOnFinished");
@@ -50,19 +53,25 @@ void BindScrolling(Binder& binder) {
 } // namespace
 
 void BindControls(Binder& binder) {
-    BindControl<Toggle>(binder, "Toggle").Field<&Toggle::group>("group");
+    BindControl<Toggle>(binder, "Toggle")
+        .Doc("A check box, or one of a group of which one is on.")
+        .Field<&Toggle::group>("group");
 
-    binder.Enum<SlideDirection>("SlideDirection");
+    binder.Enum<SlideDirection>("SlideDirection", "The direction in which a slider's value grows.");
     BindControl<Slider>(binder, "Slider")
+        .Doc("A value from 0 to 1 set by dragging a thumb.")
         .Field<&Slider::foreground>("foreground")
         .Field<&Slider::thumb>("thumb")
         .Field<&Slider::direction>("direction")
         .Field<&Slider::steps>("steps");
-    binder.Class<ScrollBar, Slider>("ScrollBar").Field<&ScrollBar::barSize>("barSize");
+    binder.Class<ScrollBar, Slider>("ScrollBar")
+        .Doc("A slider that shows and moves the place of a scroll view.")
+        .Field<&ScrollBar::barSize>("barSize");
 
     using OnSubmit = HandlerAccess<TextInput, &TextInput::onSubmit>;
-    binder.Enum<InputValidation>("InputValidation");
+    binder.Enum<InputValidation>("InputValidation", "Which characters a text input accepts.");
     BindControl<TextInput>(binder, "TextInput")
+        .Doc("A field in which the player types text.")
         .Property<&TextInput::IsFocused, &TextInput::SetFocused>("isFocused")
         .Property<&TextInput::Placeholder, &TextInput::SetPlaceholder>("placeholder")
         .ReadOnlyField<&TextInput::label>("label")

@@ -29,9 +29,12 @@ std::vector<std::string> GetAllEmojis(EmojiProvider& provider) {
 }
 
 void BindEmoji(Binder& binder) {
-    binder.Enum<EmojiAlignment>("EmojiAlignment");
-    binder.Static("EmojiUtils").Function<&EmojiUtils::HasEmoji>("HasEmoji");
+    binder.Enum<EmojiAlignment>("EmojiAlignment", "Where an emoji sits on its line of text.");
+    binder.Static("EmojiUtils")
+        .Doc("Tells whether a text holds emoji.")
+        .Function<&EmojiUtils::HasEmoji>("HasEmoji");
     binder.Class<EmojiProvider>("EmojiProvider")
+        .Doc("A source of emoji pictures for labels.")
         .Property<&EmojiProvider::MainTexture>("mainTexture")
         .Method("HasEmojis",
                 [](EmojiProvider& provider, std::string_view text) {
@@ -40,20 +43,23 @@ void BindEmoji(Binder& binder) {
         .Method<&MatchEmoji>("MatchEmoji")
         .Method<&GetAllEmojis>("GetAllEmojis");
     binder.Class<DefaultEmojiProvider, EmojiProvider>("DefaultEmojiProvider")
+        .Doc(
+            "The emoji source that labels use unless given another: the atlas \"EmailExpression\".")
         .StaticProperty<&DefaultEmojiProvider::Instance>("instance");
 }
 
 } // namespace
 
 void BindLabels(Binder& binder) {
-    binder.Class<Font, Asset>("Font");
-    binder.Enum<Overflow>("Overflow");
-    binder.Enum<TextAlignment>("TextAlignment");
-    binder.Enum<FontStyle>("FontStyle");
-    binder.Enum<TextEffect>("TextEffect");
+    binder.Class<Font, Asset>("Font").Doc("A typeface that labels draw with.");
+    binder.Enum<Overflow>("Overflow", "What a label does with text that does not fit.");
+    binder.Enum<TextAlignment>("TextAlignment", "How a label aligns its lines.");
+    binder.Enum<FontStyle>("FontStyle", "The style of a label's text.");
+    binder.Enum<TextEffect>("TextEffect", "A shadow or outline behind a label's text.");
     BindEmoji(binder);
 
     binder.Class<Label, Widget>("Label")
+        .Doc("Draws text, with markup, emoji and effects.")
         .Property<&Label::Text, &Label::SetText>("text")
         .Property<&Label::GetFont, &Label::SetFont>("font")
         .Property<&Label::FontSize, &Label::SetFontSize>("fontSize")

@@ -8,16 +8,19 @@
 namespace tarnwick {
 
 void BindPictures(Binder& binder) {
-    binder.Enum<SpriteType>("SpriteType");
-    binder.Enum<FillDirection>("FillDirection");
-    binder.Enum<Flip>("Flip");
-    binder.Enum<ClickSound>("ClickSound");
+    binder.Enum<SpriteType>("SpriteType", "How a picture is laid over its size.");
+    binder.Enum<FillDirection>("FillDirection", "How a filled picture grows.");
+    binder.Enum<Flip>("Flip", "How a picture is mirrored.");
+    binder.Enum<ClickSound>("ClickSound", "The sound that a sprite widget plays when clicked.");
 
-    binder.Class<Atlas, Component>("Atlas").Property<&Atlas::GetTexture>("texture").Method(
-        "HasSprite",
-        [](Atlas& atlas, std::string_view name) { return atlas.Find(name) != nullptr; });
+    binder.Class<Atlas, Component>("Atlas")
+        .Doc("Sprites cut from one texture, which sprite widgets name by their `atlas`.")
+        .Property<&Atlas::GetTexture>("texture")
+        .Method("HasSprite",
+                [](Atlas& atlas, std::string_view name) { return atlas.Find(name) != nullptr; });
 
     binder.Class<PictureWidget, Widget>("PictureWidget")
+        .Doc("What the picture widgets share: slicing, filling and flipping.")
         .Property<&PictureWidget::Type, &PictureWidget::SetType>("type")
         .Property<&PictureWidget::GetFlip, &PictureWidget::SetFlip>("flip")
         .Property<&PictureWidget::FillAmount, &PictureWidget::SetFillAmount>("fillAmount")
@@ -27,16 +30,19 @@ void BindPictures(Binder& binder) {
         .Property<&PictureWidget::GetMaterial, &PictureWidget::SetMaterial>("material");
 
     binder.Class<SpriteWidget, PictureWidget>("SpriteWidget")
+        .Doc("Draws a sprite of an atlas in the interface.")
         .Property<&SpriteWidget::GetAtlas, &SpriteWidget::SetAtlas>("atlas")
         .Property<&SpriteWidget::SpriteName, &SpriteWidget::SetSpriteName>("spriteName")
         .Field<&SpriteWidget::soundType>("soundType")
         .Method<&SpriteWidget::FitToSprite>("FitToSprite");
 
     binder.Class<TextureWidget, PictureWidget>("TextureWidget")
+        .Doc("Draws a texture, or a part of one, in the interface.")
         .Property<&TextureWidget::MainTexture, &TextureWidget::SetMainTexture>("mainTexture")
         .Property<&TextureWidget::UvRect, &TextureWidget::SetUvRect>("uvRect");
 
     binder.Class<AtlasAnimation, Component>("AtlasAnimation")
+        .Doc("Shows the sprites of an atlas whose names share a prefix, one after another.")
         .Property<&AtlasAnimation::NamePrefix, &AtlasAnimation::SetNamePrefix>("namePrefix")
         .Property<&AtlasAnimation::IsPlaying>("isPlaying")
         .Field<&AtlasAnimation::framesPerSecond>("framesPerSecond")

@@ -11,8 +11,10 @@
 namespace tarnwick {
 
 void BindPointer(Binder& binder) {
-    binder.Class<PointerCamera, Component>("PointerCamera");
+    binder.Class<PointerCamera, Component>("PointerCamera")
+        .Doc("Lets a camera's view take the pointer.");
     binder.Static("Pointer")
+        .Doc("Where the pointer is over the interface, and what it last touched.")
         .StaticProperty<&PointerRouter::Position>("position")
         .StaticProperty<&PointerRouter::TotalDelta>("totalDelta")
         .StaticProperty<&PointerRouter::IsOverInterface>("isOverInterface")
@@ -20,6 +22,7 @@ void BindPointer(Binder& binder) {
         .StaticProperty("lastPoint", [] { return PointerRouter::Instance().LastHit().point; });
 
     binder.Class<EventListener, Component>("EventListener")
+        .Doc("Takes the pointer's clicks, drags and presses on one collider and calls scripts.")
         .Function<&EventListener::Get>("Get")
         .Field<&EventListener::onClick>("onClick")
         .Field<&EventListener::onDoubleClick>("onDoubleClick")
@@ -44,6 +47,7 @@ void BindPointer(Binder& binder) {
         .Method<&EventListener::ExPlaySound>("ExPlaySound");
 
     binder.Class<PressScale, Component>("PressScale")
+        .Doc("Scales a button while it is hovered or pressed.")
         .StaticField<&WidgetSettings::defaultPressScale>("defaultPressScale")
         .Field<&PressScale::hover>("hover")
         .Field<&PressScale::pressed>("pressed")

@@ -9,9 +9,9 @@ namespace tarnwick {
 namespace {
 
 template <class T>
-void BindValueTween(Binder& binder, const char* name) {
+ClassBinder<T> BindValueTween(Binder& binder, const char* name) {
     using Type = decltype(T::from);
-    binder.Class<T, Tween>(name)
+    return binder.Class<T, Tween>(name)
         .Property(
             "from", [](T& tween) { return tween.from; },
             [](T& tween, Type value) { tween.from = value; })
@@ -23,11 +23,13 @@ void BindValueTween(Binder& binder, const char* name) {
 } // namespace
 
 void BindTweens(Binder& binder) {
-    binder.Enum<TweenStyle>("TweenStyle");
-    binder.Enum<Easing>("Easing");
+    binder.Enum<TweenStyle>("TweenStyle",
+                            "Whether a tween plays once, loops or goes back and forth.");
+    binder.Enum<Easing>("Easing", "How a tween moves between its ends.");
 
     using OnFinished = HandlerAccess<Tween, &Tween::onFinished>;
     binder.Class<Tween, Component>("Tween")
+        .Doc("Moves one value from `from` to `to` over time; its kinds say which value.")
         .Field<&Tween::duration>("duration")
         .Field<&Tween::delay>("delay")
         .Field<&Tween::style>("style")
@@ -42,12 +44,13 @@ void BindTweens(Binder& binder) {
                              std::optional<bool> forward) { tween.Replay(forward.value_or(true)); })
         .Method<&OnFinished::Add>("AddOnFinished")
         .Method<&OnFinished::Set>("SetOnFinished");
-    BindValueTween<TweenPosition>(binder, "TweenPosition");
-    BindValueTween<TweenRotation>(binder, "TweenRotation");
-    BindValueTween<TweenScale>(binder, "TweenScale");
-    BindValueTween<TweenAlpha>(binder, "TweenAlpha");
+    BindValueTween<TweenPosition>(binder, "TweenPosition").Doc("Moves a node.");
+    BindValueTween<TweenRotation>(binder, "TweenRotation").Doc("Turns a node.");
+    BindValueTween<TweenScale>(binder, "TweenScale").Doc("Scales a node.");
+    BindValueTween<TweenAlpha>(binder, "TweenAlpha").Doc("Fades an element.");
 
     binder.Class<TweenGroup, Component>("TweenGroup")
+        .Doc("Plays the tweens of one group on a target together.")
         .Field<&TweenGroup::target>("target")
         .Field<&TweenGroup::group>("group")
         .Field<&TweenGroup::restarts>("restarts")

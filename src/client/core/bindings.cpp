@@ -29,7 +29,8 @@ namespace {
 using OptionalText = std::optional<std::string_view>;
 
 void BindGlobal(Binder& binder) {
-    binder.Class<FSM>("FSM");
+    binder.Class<FSM>("FSM").Doc(
+        "The scene-state machine; scripts change its state through `LuaDBHelper.SetSceneState`.");
     binder.Class<Global>("Global")
         .Function<&Global::IsLowProfile>("IsLowProfile")
         .Function<&Global::CheckLowDevice>("CheckLowDevice")
@@ -81,6 +82,7 @@ void BindLogs(Binder& binder) {
         .Function<&GameUtils::PrintConnectInfo>("PrintConnectInfo")
         .Function<&GameUtils::PrintExceptionConnectInfo>("PrintExceptionConnectInfo");
     binder.Static("DebugToolsUtils")
+        .Doc("Timing lines for the log while developing.")
         .Function<&DebugToolsUtils::StartRecordCostTime>("StartRecordCostTime")
         .Function<&DebugToolsUtils::LogTime>("LogTime")
         .Function<&DebugToolsUtils::LogStepTime>("LogStepTime");
@@ -109,6 +111,7 @@ void BindTimes(Binder& binder) {
 
 void BindTexts(Binder& binder) {
     binder.Class<StringBuilder>("StringBuilder")
+        .Doc("Joins texts into one.")
         .Method("Append",
                 [](StringBuilder& builder, const Value& piece) -> StringBuilder& {
                     builder.text += piece.ToText();
@@ -140,6 +143,7 @@ void BindTexts(Binder& binder) {
 
 void BindMathUtils(Binder& binder) {
     binder.Class<MathUtils>("MathUtils")
+        .Doc("The arithmetic of the game's costs, speeds and distances.")
         .Constructor<>()
         .StaticProperty<&MathUtils::NormalSpeedRate>("NormalSpeedRate")
         .Function<&MathUtils::GetMapDistance>("GetMapDistance")
@@ -161,7 +165,7 @@ void BindServices(Binder& binder) {
         .Function<&GameUtils::IsWifi>("IsWifi")
         .Function<&GameUtils::IsData>("IsData")
         .Function<&GameUtils::GetAreaInfo>("GetAreaInfo");
-    binder.Class<IMessage>("IMessage");
+    binder.Class<IMessage>("IMessage").Doc("A listener of the message bus; a `LuaView` is one.");
     binder.Static("LuaUtils")
         .Function<&Message::Add>("AddMessage")
         .Function<&Message::Remove>("RemoveMessage")

@@ -38,11 +38,16 @@ void BindSound(Binder& binder) {
 
 void BindWidgetAnimation(Binder& binder) {
     binder.Class<AniPlayManager>("AniPlayManager")
+        .Doc("Plays whatever animation an interface object has, clips or tweens, and tells when it "
+             "has ended.")
         .Instance()
-        .Method<&AniPlayManager::AddAni>("AddAni")
+        .Method<&AniPlayManager::AddAni>("AddAni", "a code above 0, never given again")
         .Method<&AniPlayManager::RemoveAni>("RemoveAni")
-        .Method<&AniPlayManager::Play>("Play")
-        .Method<&AniPlayManager::RemoveCallback>("RemoveCallback");
+        .Method<&AniPlayManager::Play>("Play",
+                                       "the code, whether forward, a call at the end with the "
+                                       "length, and for clips the state (all without one) or for "
+                                       "tweens whether to replay them")
+        .Method<&AniPlayManager::RemoveCallback>("RemoveCallback", "the animation plays on");
 }
 
 } // namespace

@@ -8,13 +8,20 @@ namespace tarnwick {
 
 void BindNet(Binder& binder) {
     binder.Static("LuaProto")
-        .StaticProperty<&LuaProto::Data, &LuaProto::SetData>("data")
+        .Doc("The scripts' end of the connection to the game server: the body of a message, and "
+             "sending.")
+        .StaticProperty<&LuaProto::Data, &LuaProto::SetData>(
+            "data", "the body: set before `Send`, and read during `LuaReceiver.Handler`")
         .StaticProperty<&LuaProto::Empty>("Empty")
         .Function("Send", [](std::uint16_t id) { LuaProto::Instance().Send(id, true); })
-        .Function<&LuaProto::Send>("Send")
+        .Function<&LuaProto::Send>(
+            "Send",
+            "sends `data` and clears it; with `false`, without the wait view until the reply")
         .Function<&LuaProto::ResetLuaHandlerFun>("ResetLuaHandlerFun");
 
     binder.Static("LuaUtils")
+        .Doc("The facade through which scripts reach the client: views, clicks, the bus, sound, "
+             "loading and the device.")
         .Function<&ConnectServerManager::ReloadGame>("ReloadGame")
         .Function<&ConnectServerManager::ReloadGame>("ServerReloadGame");
 }

@@ -46,10 +46,14 @@ void HelperCenter(const std::string& moduleType) {
 
 void BindTranslation(Binder& binder) {
     binder.Class<GoogleTranslate>("GoogleTranslate")
+        .Doc("Translates chat texts through the online translation service.")
         .Constructor<>()
         .Function("GetInstance", [] { return GoogleTranslate::GetInstance(); })
         .Method<&GoogleTranslate::SetDefaultApiKey>("SetDefaultApiKey")
-        .Method<&GoogleTranslate::TranslateLanguage>("TranslateLanguage")
+        .Method<&GoogleTranslate::TranslateLanguage>(
+            "TranslateLanguage",
+            "the source and target codes, the text, the callback and a token that replaces the "
+            "stored one unless empty; false, with no call, without a target or a text")
         .Function<&MakeCallBack>("TranslateCallBack");
 }
 
@@ -63,6 +67,8 @@ void BindPlatform(Binder& binder) {
         .Function<&TrackCoustomEvent>("TrackCoustomEvent")
         .Function<&AddLocalNotification>("AddLocalNotification");
     binder.Static("LuaDBHelper")
+        .Doc("The facade over the game's data: the server clock, scene states, map positions and "
+             "tables.")
         .Function<&OpenFaq>("OpenFaq")
         .Function<&HelperCenter>("HelperCenter");
     BindTranslation(binder);

@@ -68,6 +68,7 @@ void BindLanguage(Binder& binder) {
 void BindPools(Binder& binder) {
     using Parent = const Ref<Node>&;
     binder.Class<PoolManager>("PoolManager")
+        .Doc("Keeps unused objects made from templates for reuse.")
         .Instance()
         .Property<&PoolManager::PoolRoot>("PoolRoot")
         .Method<&PoolManager::AddToPool>("AddToPool")
@@ -84,17 +85,20 @@ void BindPools(Binder& binder) {
 void BindRecords(Binder& binder) {
     using Cells = const std::vector<std::string>&;
     binder.Class<ConfigBase>("ConfigBase")
+        .Doc("One record of a configuration table, read from the cells of its line.")
         .Method("Init", [](ConfigBase& record, Cells datas) { record.Init(datas); })
         .Method("Init", [](ConfigBase& record, Cells key, Cells data) { record.Init(key, data); })
         .Method<&ConfigBase::ReadDataByKey>("ReadDataByKey")
         .Field<&ConfigBase::hasLoadError>("hasLoadError");
     binder.Class<TKBuildingLimitData>("TKBuildingLimitData")
+        .Doc("One condition for building: a building or level that must be there first.")
         .Constructor<int, std::string, int, int>()
         .Field<&TKBuildingLimitData::limitType>("limitType")
         .Field<&TKBuildingLimitData::limitConditionId>("limitConditionId")
         .Field<&TKBuildingLimitData::limitConditionLevel>("limitConditionLevel")
         .Field<&TKBuildingLimitData::limitConditionNum>("limitConditionNum");
     binder.Class<TKBuildingConfig, ConfigBase>("TKBuildingConfig")
+        .Doc("One building level of the building table.")
         .Constructor<>()
         .Field<&TKBuildingConfig::id>("id")
         .Field<&TKBuildingConfig::type>("type")
@@ -120,6 +124,7 @@ void BindRecords(Binder& binder) {
         .Field<&TKBuildingConfig::imagePath>("imagePath")
         .Field<&TKBuildingConfig::nameKey>("nameKey");
     binder.Class<TKItemConfig, ConfigBase>("TKItemConfig")
+        .Doc("One item of the item table.")
         .Constructor<>()
         .Field<&TKItemConfig::id>("id")
         .Field<&TKItemConfig::type>("type")

@@ -20,6 +20,7 @@ namespace {
 
 void BindGrid(Binder& binder) {
     binder.Static("HexUtils")
+        .Doc("Turns cells of the world map into places in the scene and back.")
         .Function<&HexUtils::SetSize>("SetSize")
         .StaticProperty<&HexUtils::GridSize>("GridSize")
         .StaticProperty<&HexUtils::GridRadius>("GridRadius")
@@ -37,6 +38,7 @@ void BindGrid(Binder& binder) {
         .StaticField<&HexUtils::radix3>("radix3");
 
     binder.Class<HexData>("HexData")
+        .Doc("A cell of the world map, with a type for each of its sides.")
         .Constructor<>()
         .Method<&HexData::SetLType>("SetLType")
         .Method<&HexData::GetLType>("GetLType")
@@ -49,6 +51,7 @@ void BindGrid(Binder& binder) {
 
 void BindMap(Binder& binder) {
     binder.Static("MapUtils")
+        .Doc("The measures of the world map and the mini map, and conversions between them.")
         .Constant("MaxPosX", MapUtils::MaxPosX)
         .Constant("MaxPosY", MapUtils::MaxPosY)
         .StaticProperty<&MapUtils::MiniMapScale>("MiniMapScale")
@@ -78,10 +81,17 @@ void BindMap(Binder& binder) {
 void BindController(Binder& binder) {
     using Controller = SceneController;
     using CallBack = Controller::MoveCallBack;
-    binder.Static("Global").StaticField<&Global::sceneCtrl>("sceneCtrl");
-    binder.Enum<Controller::MouseEvent>("MouseEvent");
+    binder.Static("Global")
+        .Doc("The state of the whole client: screen measures, build flags, start-up progress and "
+             "its main objects.")
+        .StaticField<&Global::sceneCtrl>("sceneCtrl");
+    binder.Enum<Controller::MouseEvent>("MouseEvent", "The steps of a mouse or touch press.");
     binder.Class<Controller, Component>("SceneController")
-        .Method<&Controller::SetCamera>("SetCamera")
+        .Doc("Places a perspective camera over the ground and keeps it inside its bounds.")
+        .Method<&Controller::SetCamera>(
+            "SetCamera", "the camera, the collider that takes touches, a call for each step of a "
+                         "touch, the nearest and farthest distance, the layers and length of the "
+                         "touch ray, and the bounds as left, top, right and bottom")
         .Method<&Controller::ResetRect>("ResetRect")
         .Method<&Controller::SetCameraDistance>("SetCameraDistance")
         .Method<&Controller::ForceCameraDistance>("ForceCameraDistance")
@@ -91,7 +101,9 @@ void BindController(Binder& binder) {
         .Method<&Controller::GetScale>("GetScale")
         .Method<&Controller::Dispose>("Dispose")
         .Method<&Controller::SetRotation>("SetRotation")
-        .Method<&Controller::StartShake>("StartShake")
+        .Method<&Controller::StartShake>(
+            "StartShake", "the offsets of position and distance, the speed and number of shakes, "
+                          "and how much each is weaker than the last")
         .Method("MoveTo", [](Controller& self, Vector3 position, CallBack callBack,
                              float speed) { self.MoveTo(position, std::move(callBack), speed); })
         .Method("MoveTo", [](Controller& self, float distance, CallBack callBack,
@@ -118,8 +130,10 @@ void BindController(Binder& binder) {
 
 void BindControllerModes(Binder& binder) {
     using Orthographic = SceneControllerInOrthographicMode;
-    binder.Class<SceneControllerIn2dMode, SceneController>("SceneControllerIn2dMode");
+    binder.Class<SceneControllerIn2dMode, SceneController>("SceneControllerIn2dMode")
+        .Doc("A scene controller for a camera that faces the xy plane.");
     binder.Class<Orthographic, SceneController>("SceneControllerInOrthographicMode")
+        .Doc("A scene controller for an orthographic camera, which zooms by its size.")
         .Method<&SceneController::SetCamera>("SetCamera")
         .Method<&Orthographic::SetCamera>("SetCamera")
         .Method<&Orthographic::SetCameraSize>("SetCameraSize")
@@ -133,15 +147,18 @@ void BindControllerModes(Binder& binder) {
 }
 
 void BindSceneScripts(Binder& binder) {
-    binder.Class<BattleNewScene, Component>("BattleNewScene");
+    binder.Class<BattleNewScene, Component>("BattleNewScene")
+        .Doc("The script of the battle scene, handed to `SceneManager.EnterBattleNewScene`.");
 
     binder.Class<CastleScene, Component>("CastleScene")
+        .Doc("The script of the castle scene, handed to `SceneManager.EnterCastleScene`.")
         .Method<&CastleScene::FullScreenView>("FullScreenView")
         .Field<&CastleScene::sceneCtrl>("sceneCtrl")
         .Field<&CastleScene::scenePos>("scenePos")
         .Field<&CastleScene::sceneLand>("sceneLand");
 
     binder.Class<CastleBuildingPosData, Component>("CastleBuildingPosData")
+        .Doc("The place and size of one building slot in the castle scene.")
         .Field<&CastleBuildingPosData::logicPos>("logicPos")
         .Field<&CastleBuildingPosData::logicSize>("logicSize")
         .Field<&CastleBuildingPosData::type>("type")
@@ -152,6 +169,7 @@ void BindSceneScripts(Binder& binder) {
         .Field<&CastleBuildingPosData::extraData4>("extraData4");
 
     binder.Class<MapScene, Component>("MapScene")
+        .Doc("The script of the world map scene, with the containers its objects go in.")
         .Method<&MapScene::FullScreenView>("FullScreenView")
         .Method<&MapScene::MapJumpPos>("MapJumpPos")
         .Method<&MapScene::SetCameraViewPoint>("SetCameraViewPoint")

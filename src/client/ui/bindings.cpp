@@ -19,8 +19,10 @@ namespace tarnwick {
 namespace {
 
 void BindManager(Binder& binder) {
-    binder.Enum<UILayer>("UILayer");
+    binder.Enum<UILayer>("UILayer", "The layers on which views lie, from the bottom; "
+                                    "[views.md](views.md) says what each is for.");
     binder.Class<UIManager>("UIManager")
+        .Doc("Shows, stacks, hides and destroys the views by name.")
         .Instance()
         .StaticProperty("UICamera", [] { return UIManager::Instance().UICamera(); })
         .StaticProperty("PerspectCameraObj",
@@ -55,6 +57,7 @@ void BindManager(Binder& binder) {
         .Method<&UIManager::GetPerspectCameraAngle>("GetPerspectCameraAngle");
 
     binder.Class<LuaView, IMessage>("LuaView")
+        .Doc("The record of a view that a Lua module drives.")
         .Function<&LuaView::LoadLuaViewResource>("LoadLuaViewResource")
         .Property<&LuaView::Layer>("Layer")
         .Property<&LuaView::LuaName>("LuaName")
@@ -70,6 +73,7 @@ struct UIHelperInstance {};
 
 void BindHelper(Binder& binder) {
     binder.Class<UIHelperInstance>("UIHelper")
+        .Doc("Helpers for screens: tips, dialogs, render queues and interface tweens.")
         .Constructor<>()
         .Function<&UIHelper::Tip>("Tip")
         .Function<&UIHelper::TipLan>("TipLan")
@@ -93,6 +97,7 @@ void BindHelper(Binder& binder) {
         .Function<&UIHelper::SetRenderQueueByUIWidget>("SetRenderQueueByUIWidget");
 
     binder.Static("GameUtils")
+        .Doc("Helpers of the game: text and number formats, times, coordinates and logging.")
         .Function<&GameUtils::World2UIPosition>("World2UIPosition")
         .Function<&GameUtils::World2UIPositionForPos>("World2UIPositionForPos")
         .Function<&GameUtils::UI2WorldPosition>("UI2WorldPosition")
@@ -106,12 +111,15 @@ void BindHelper(Binder& binder) {
 
 void BindSmallWidgets(Binder& binder) {
     binder.Class<FollowPosition, Component>("FollowPosition")
+        .Doc("Keeps an interface object over a point or a node of the scene.")
         .Field<&FollowPosition::position>("position")
         .Field<&FollowPosition::target>("target")
         .Field<&FollowPosition::offset>("offset")
         .Method<&FollowPosition::SetPosition>("SetPosition");
 
     binder.Class<PropertyLabelManager>("PropertyLabelManager")
+        .Doc("Keeps the labels that show how much the player has of a resource; adding one again "
+             "brings it up to date.")
         .Instance()
         .Method<&PropertyLabelManager::Add>("AddLua")
         .Method<&PropertyLabelManager::Remove>("RemoveLua")

@@ -35,7 +35,11 @@ bool SceneLoader::Load(const std::string& name) {
 
 bool SceneLoader::Load(int index) {
     const auto list = AssetLibrary::Instance().LoadBuiltin<TextAsset>("SceneList");
-    const auto names = SplitLines(list ? std::string_view(list->Text()) : "");
+    if (!list) {
+        Log::Error("the package has no Builtin/SceneList.txt, so there is no scene to start with");
+        return false;
+    }
+    const auto names = SplitLines(list->Text());
     if (index >= 0 && index < std::ssize(names)) return Load(std::string(names[index]));
     Log::Error("Builtin/SceneList.txt names no scene {}", index);
     return false;

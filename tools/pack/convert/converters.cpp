@@ -20,9 +20,9 @@ FileSet CopyCheckedJson(const fs::path& source, PackCache& cache) {
 }
 
 constexpr std::pair<std::string_view, Converter*> converters[] = {
-    {".atlas", ConvertAtlas}, {".font", ConvertFont},   {".json", CopyCheckedJson},
-    {".model", ConvertModel}, {".proto", ConvertProto}, {".sheet", ConvertSheet},
-    {".sound", ConvertSound}, {".svg", ConvertSvg},
+    {".atlas", ConvertAtlas},    {".font", ConvertFont},   {".json", CopyCheckedJson},
+    {".lua", CopyCheckedScript}, {".model", ConvertModel}, {".proto", ConvertProto},
+    {".sheet", ConvertSheet},    {".sound", ConvertSound}, {".svg", ConvertSvg},
 };
 
 Converter* ConverterFor(const fs::path& source) {

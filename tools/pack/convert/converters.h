@@ -27,4 +27,7 @@ Converter ConvertSheet;
 Converter ConvertSound;
 Converter ConvertSvg;
 
+/// Copies a Lua script once LuaJIT has compiled it, so that no script that cannot load ships.
+Converter CopyCheckedScript;
+
 } // namespace tarnwick

@@ -26,11 +26,14 @@ ParticleManager::Handle AddParticle(const std::string& package, const std::strin
 
 void BindHandle(Binder& binder) {
     binder.Class<ParticleEntity>("ParticleEntity")
+        .Doc("One playing particle effect that the particle manager lent a script.")
         .Constructor<std::string, std::string, bool, ParticleEntity::OnPlayEnd>()
         .Method("SetData", [](ParticleEntity& effect) { effect.SetData(); })
-        .Method("SetData",
-                [](ParticleEntity& effect, float time, const Ref<Node>& parent, bool isDestroy,
-                   int renderQueue) { effect.SetData(time, parent, isDestroy, renderQueue); })
+        .Method(
+            "SetData",
+            [](ParticleEntity& effect, float time, const Ref<Node>& parent, bool isDestroy,
+               int renderQueue) { effect.SetData(time, parent, isDestroy, renderQueue); },
+            "seconds to play, the parent, whether it is destroyed at the end, the render queue")
         .Method("SetScale", [](ParticleEntity& effect) { effect.SetScale(); })
         .Method("SetScale", [](ParticleEntity& effect, Vector3 scale) { effect.SetScale(scale); })
         .Method<&ParticleEntity::Create>("Create")
@@ -70,6 +73,8 @@ void BindEffects(Binder& binder) {
         .Function<&AddParticleWithQueue>("AddParticleWithQueue")
         .Function<&ParticleManager::Remove>("RemoveParticle");
     binder.Class<CommonFxLogic, Component>("CommonFxLogic")
+        .Doc("Plays, pauses and scales a whole effect: the particle systems, animators and trails "
+             "of its object and below it.")
         .Method<&CommonFxLogic::OnInit>("OnInit")
         .Method<&CommonFxLogic::OnPlay>("OnPlay")
         .Method<&CommonFxLogic::OnPause>("OnPause")
@@ -79,11 +84,14 @@ void BindEffects(Binder& binder) {
         .Field<&CommonFxLogic::Scale>("Scale")
         .Field<&CommonFxLogic::liveTime>("liveTime");
     binder.Class<HangPoints, Component>("HangPoints")
+        .Doc("Named points on an effect or a model, where other effects are hung.")
         .Method<&HangPoints::GetHangPointByIndex>("GetHangPointByIndex")
         .Method<&HangPoints::GetHangPointByName>("GetHangPointByName")
         .Field<&HangPoints::hangPoints>("hangPoints");
     binder.Class<OssaAnimation, Component>("OssaAnimation")
-        .Method<&OssaAnimation::PlayAni>("PlayAni");
+        .Doc("Plays the animations of the skeleton on its object.")
+        .Method<&OssaAnimation::PlayAni>("PlayAni",
+                                         "the track, the animation's name, whether it loops");
 }
 
 } // namespace tarnwick

@@ -21,11 +21,15 @@ ClassBinder<T> WithClockPlays(ClassBinder<T> bound) {
 } // namespace
 
 void BindSprites(Binder& binder) {
-    binder.Enum<ActionType>("ActionType");
-    binder.Enum<DirectionType>("DirectionType");
-    binder.Enum<FrameType>("FrameType");
+    binder.Enum<ActionType>(
+        "ActionType",
+        "What a sprite-sheet figure does, the first number of its animations' names.");
+    binder.Enum<DirectionType>("DirectionType", "The eight directions a sprite-sheet figure faces, "
+                                                "the second number of its animations' names.");
+    binder.Enum<FrameType>("FrameType", "Where a sprite-sheet animation starts.");
 
-    WithClockPlays(binder.Class<BaseAnimation>("BaseAnimation"))
+    WithClockPlays(binder.Class<BaseAnimation>("BaseAnimation")
+                       .Doc("The frame clock of a sprite-sheet animation, shared by its kinds."))
         .Constructor<AnimationPlayCompleteCallBack, AnimationPlayToFrameCallBack>()
         .Method("Stop", [](BaseAnimation& animation,
                            std::optional<int> frame) { animation.Stop(frame.value_or(0)); })
@@ -35,13 +39,18 @@ void BindSprites(Binder& binder) {
         .Field<&BaseAnimation::isPlay>("isPlay")
         .Field<&BaseAnimation::state>("state");
 
-    WithClockPlays(binder.Class<SimpleAnimation, BaseAnimation>("SimpleAnimation"))
-        .Method("Play",
-                [](SimpleAnimation& animation, std::string id, ActionType action, int direction,
-                   bool flipX, int playCount, FrameType frameType, int callFrame) {
-                    animation.Play(std::move(id), action, direction, flipX, playCount, frameType,
-                                   callFrame);
-                })
+    WithClockPlays(
+        binder.Class<SimpleAnimation, BaseAnimation>("SimpleAnimation")
+            .Doc("A sprite-sheet animation of one figure, with its object and callbacks."))
+        .Method(
+            "Play",
+            [](SimpleAnimation& animation, std::string id, ActionType action, int direction,
+               bool flipX, int playCount, FrameType frameType, int callFrame) {
+                animation.Play(std::move(id), action, direction, flipX, playCount, frameType,
+                               callFrame);
+            },
+            "the sheet, the action, the direction, whether mirrored, how many times, the first "
+            "frame, and the frame that calls `PlayToFrame` in each loop")
         .Method("Play",
                 [](SimpleAnimation& animation, ActionType action, int direction, bool flipX,
                    int playCount, FrameType frameType, int callFrame) {
@@ -53,6 +62,8 @@ void BindSprites(Binder& binder) {
         .Field<&SimpleAnimation::playToFrame>("PlayToFrame");
 
     binder.Class<AnimationManager>("AnimationManager")
+        .Doc("Makes, plays and pools the sprite-sheet animations of figures on the map and in "
+             "battle.")
         .Instance()
         .Method<&AnimationManager::Create>("Create")
         .Method<&AnimationManager::Add>("Add")

@@ -28,6 +28,7 @@ std::vector<Ref<Store>> LoadEventTrigger(std::string_view package) {
 void BindTriggers(Binder& binder) {
     binder.Static("LuaUtils").Function<&LoadEventTrigger>("LoadEventTrigger");
     binder.Class<Store, Asset>("EventEngineTriggerData")
+        .Doc("A scripted trigger graph, as loaded from its asset.")
         .Function<&Asset::Create<Store>>("New")
         .StaticProperty(
             "copyDataDic", [] { return Store::CopyDataDic(); },
@@ -37,6 +38,7 @@ void BindTriggers(Binder& binder) {
         .Method<&Store::GetDataList>("GetDataArray")
         .Property<&Store::DataArray>("dataArray");
     binder.Class<NodeData>("EventEngineTriggerOneData")
+        .Doc("One node of a trigger graph: a condition or an action, and where it leads.")
         .Constructor<>()
         .Field<&NodeData::indexInDataList>("indexInDataList")
         .Field<&NodeData::compareType>("compareType")

@@ -38,6 +38,7 @@ void NumberRows(List&, std::optional<List::Rows> rows) {
 
 void BindScrollController(Binder& binder) {
     binder.Class<List, ScrollView>("ScrollController")
+        .Doc("A list that makes objects only for the rows in its window and recycles them.")
         .Function<&MakeCallBack>("ScrollCallBack")
         .Method<&SetRows>("SetDataLua")
         .Method<&NumberRows>("SetDataIndexLua")
@@ -54,11 +55,14 @@ void BindScrollController(Binder& binder) {
         .Method<&List::MoveToPosition>("MoveToPosition")
         .Method("MoveTo",
                 [](List& list, int index, bool isRefresh) { list.MoveTo(index, isRefresh); })
-        .Method("MoveTo",
-                [](List& list, ScrollData& row, Flag isTop, Flag isTween, Flag isRefresh) {
-                    list.MoveTo(row, isTop.value_or(true), isTween.value_or(true),
-                                isRefresh.value_or(false));
-                })
+        .Method(
+            "MoveTo",
+            [](List& list, ScrollData& row, Flag isTop, Flag isTween, Flag isRefresh) {
+                list.MoveTo(row, isTop.value_or(true), isTween.value_or(true),
+                            isRefresh.value_or(false));
+            },
+            "to the row, at the top (true), gliding (true), refreshed (false); without `isTop` "
+            "only as far as shows the row's far end")
         .Method("MoveToCenter",
                 [](List& list, ScrollData& row, Flag isTween, Flag isRefresh) {
                     list.MoveToCenter(row, isTween.value_or(true), isRefresh.value_or(false));
@@ -87,6 +91,7 @@ void BindLists(Binder& binder) {
     BindScrollController(binder);
 
     binder.Class<ScrollData>("ScrollData")
+        .Doc("One row of a recycling list: its template, size and payload.")
         .Function<&CreateRow>("Create")
         .Field<&ScrollData::prefab>("prefab")
         .Field<&ScrollData::data>("data")
@@ -97,16 +102,21 @@ void BindLists(Binder& binder) {
         .Field<&ScrollData::index>("index");
 
     binder.Class<ScrollItem, Component>("ScrollItem")
+        .Doc("The object of one row of a recycling list, driven by a Lua module.")
         .Function<&ScrollItem::ClearAll>("ClearAll")
         .Field<&ScrollItem::mGameObject>("mGameObject")
         .Field<&ScrollItem::luaName>("luaName")
         .Field<&ScrollItem::data>("data");
 
-    binder.Enum<DragItemType>("DragItemType");
+    binder.Enum<DragItemType>("DragItemType",
+                              "The kinds of rows that slide, by the screen that shows them.");
     binder.Class<DragItem, Component>("DragItem")
+        .Doc("A row of a list that slides sideways to show its buttons.")
         .Function<&MakeCallBack>("CallBack")
         .Function<&DragItem::SetType>("SetType")
-        .Method<&DragItem::Init>("Init")
+        .Method<&DragItem::Init>(
+            "Init", "the type, how far it slides, the list, and the button whose click closes the "
+                    "open row of the type or, with none open, reaches the callback")
         .Method<&DragItem::Reset>("Reset")
         .Field<&DragItem::isDrag>("isDrag");
 }

@@ -12,6 +12,7 @@ namespace tarnwick {
 
 void BindMeters(Binder& binder) {
     binder.Class<MultiplyBloodBar, Component>("MultiplyBloodBar")
+        .Doc("A hit-point bar of several layers, each a full bar of its own colour.")
         .Method<&MultiplyBloodBar::InitBlood>("InitBlood")
         .Method<&MultiplyBloodBar::ChangeBlood>("ChangeBlood")
         .Field<&MultiplyBloodBar::nowBar>("nowBar")
@@ -21,6 +22,7 @@ void BindMeters(Binder& binder) {
         .Field<&MultiplyBloodBar::colors>("colors");
 
     binder.Class<DialEffect, Component>("DialEffect")
+        .Doc("A prize wheel that spins up, runs and slows to a chosen slot.")
         .Function<&DialEffect::GetDialEffect>("GetDialEffect")
         .Method<&DialEffect::Reset>("Reset")
         .Method<&DialEffect::SetDialAngle>("SetDialAngle")
@@ -31,8 +33,11 @@ void BindMeters(Binder& binder) {
         .Field<&DialEffect::cutSpeedAngle>("cutSpeedAngle");
 
     binder.Class<DialNewEffect, Component>("DialNewEffect")
+        .Doc("A prize wheel that steps from slot to slot, slowing down, to a chosen one.")
         .Function<&DialNewEffect::GetDialEffect>("GetDialEffect")
-        .Method<&DialNewEffect::SetInitData>("SetInitData")
+        .Method<&DialNewEffect::SetInitData>("SetInitData",
+                                             "the number of slots, the slot to stop on (from 1), a "
+                                             "call for each slot passed, and one at the end")
         .Method<&DialNewEffect::Reset>("Reset")
         .Field<&DialNewEffect::turnCount>("turnCount")
         .Field<&DialNewEffect::endIndex>("endIndex")

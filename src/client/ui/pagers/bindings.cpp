@@ -12,6 +12,7 @@ namespace tarnwick {
 void BindPagers(Binder& binder) {
     using Entity = DragPageEntity;
     binder.Class<Entity>("DragPageEntity")
+        .Doc("The slots and callbacks with which a script sets up a `DragPage`.")
         .Constructor<>()
         .Function("Create",
                   [](std::vector<Ref<Panel>> panels, Entity::DragPageEndCallBack onEnd,
@@ -22,7 +23,10 @@ void BindPagers(Binder& binder) {
         .Function<&MakeCallBack>("DragPageDataCallBack");
 
     binder.Class<DragPage, Component>("DragPage")
-        .Method<&DragPage::SetData>("SetDataLua")
+        .Doc("A pager of three slots that turns page by page as it is dragged.")
+        .Method<&DragPage::SetData>("SetDataLua",
+                                    "the slots and callbacks, the number of pages, the width of "
+                                    "one, whether they wrap, and whether they turn by themselves")
         .Method<&DragPage::SetPage>("SetPage")
         .Method<&DragPage::SetPageTween>("SetPageTween")
         .Method<&DragPage::RefreshData>("RefreshData")
@@ -36,6 +40,7 @@ void BindPagers(Binder& binder) {
         .Property<&DragPage::CurrentPageTF>("CurrentPageTF");
 
     binder.Class<DragPanel, Component>("DragPanel")
+        .Doc("A carousel of slots that turns one step at a time as it is dragged.")
         .Function<&MakeCallBack>("CallBack")
         .Method("SetLuaData", [](DragPanel& carousel,
                                  std::optional<Args> items) { carousel.SetData(Required(items)); })
