@@ -87,12 +87,11 @@ void FrameServer::Answer(Connection& connection, const Frame& request) {
     if (requests.size() > keptRequests) requests.pop_front();
 
     const auto found = services.find(request.id);
-    const Service* service = found == services.end() ? nullptr : &found->second;
-    if (!service || !*service) {
+    if (found == services.end() || !found->second) {
         Log::Warning("the game server has no handler for message {}", request.id);
         return;
     }
-    for (const Frame& frame : (*service)(request, connection.number))
+    for (const Frame& frame : found->second(request, connection.number))
         Write(connection.socket, frame.Encode());
 }
 
