@@ -110,6 +110,8 @@ public:
         if (const auto place = PlaceOf(*members, &index, key)) {
             return members->begin()[*place].second;
         }
+        // Growing fourfold copies fewer members: their keys are const, so they cannot move.
+        if (members->size() == members->capacity()) members->reserve(4 * members->size() + 4);
         members->emplace_back(std::move(key), nullptr);
         const std::size_t size = members->size();
         if (size == searchedInPlace) {
