@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "client/resources/files/file_utils.h"
 #include "client/resources/loading/download.h"
+#include "client/resources/update/version_file.h"
 #include "devserver/dev_server.h"
 #include "harness/bench.h"
 #include "harness/process.h"
@@ -32,6 +33,21 @@ Bench::Timed ParsingOf(int lines) {
         if (ParseCatalogue(text).size() != SplitLines(text).size())
             throw Error("the catalogue is faulty");
         for (auto _ : state) benchmark::DoNotOptimize(ParseCatalogue(text));
+    };
+}
+
+/// A version file that a content server has filled with members of its own.
+Bench::Timed VersionFileOf(int members) {
+    return [members](benchmark::State& state) {
+        const int count = Bench::IsBrief() ? members / 100 : members;
+        std::string text = R"({"version": "1.0.0")";
+        for (int member = 0; member < count; ++member)
+            text += fmt::format(R"(, "key{}": {})", member, member);
+        text += '}';
+        const std::optional<VersionFile> file = VersionFile::Parse(text);
+        if (!file || file->Get(fmt::format("key{}", count - 1)) != std::to_string(count - 1))
+            throw Error("the version file is read wrongly");
+        for (auto _ : state) benchmark::DoNotOptimize(VersionFile::Parse(text));
     };
 }
 
@@ -90,6 +106,8 @@ double PeakGrowth() {
 
 const Bench::Entry parsing = Bench::Comparison{"catalogue/100,000 lines to 10,000",
                                                ParsingOf(100'000), ParsingOf(10'000), 12};
+const Bench::Entry versionFile = Bench::Comparison{"version file/80,000 members to 8,000",
+                                                   VersionFileOf(80'000), VersionFileOf(8'000), 12};
 const Bench::Entry download =
     Bench::Comparison{"download/256 MiB", Downloading(&LargeFile::Download),
                       Downloading(&LargeFile::DownloadWithCurl), 1.25, 2};

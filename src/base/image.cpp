@@ -1,25 +1,15 @@
 #include "base/image.h"
 
-#include <cstring>
-#include <memory>
-
-#include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "base/codec/pictures.h"
 #include "base/error.h"
 
 namespace tarnwick {
 
 namespace {
-
 constexpr int channels = 4;
-
-/// stb reads many more formats, and is least hardened in the ones that nobody sends us.
-bool IsPngOrJpeg(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8\xFF");
 }
-
-} // namespace
 
 Image::Image(int width, int height, Color32 fill) : width(width), height(height) {
     if (width < 0 || height < 0 || width > maxSide || height > maxSide) {
@@ -29,25 +19,9 @@ Image::Image(int width, int height, Color32 fill) : width(width), height(height)
 }
 
 Image Image::Decode(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = TruncateToInt(bytes.size());
-    int width = 0;
-    int height = 0;
-    if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, size, &width, &height, nullptr)) {
-        throw Error("not a PNG or JPEG picture");
-    }
-    Image image(width, height);
-
-    const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
-        stbi_load_from_memory(data, size, &width, &height, nullptr, channels), stbi_image_free);
-    if (!topDown || width != image.width || height != image.height) {
-        throw Error("the picture is damaged");
-    }
-    const std::size_t rowSize = static_cast<std::size_t>(width) * channels;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&image.At(0, y).r, topDown.get() + (height - 1 - y) * rowSize, rowSize);
-    }
-    return image;
+    if (bytes.starts_with("\x89PNG")) return ReadPng(bytes);
+    if (bytes.starts_with("\xFF\xD8\xFF")) return ReadJpeg(bytes);
+    throw Error(PictureErrors::noPicture);
 }
 
 std::string Image::EncodePng() const {

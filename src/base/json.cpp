@@ -8,15 +8,16 @@ namespace tarnwick {
 
 using Json = nlohmann::ordered_json;
 
-struct JsonValue::Document {
-    Json root;
-    std::string origin;
-};
-
 namespace {
+
+using JsonObject = Json::object_t;
 
 /// Everything that reads a document recurses, so the text must not choose how deep.
 constexpr int maxDepth = 200;
+
+/// An object of fewer members is searched in place; a larger one gets an index of its keys, so
+/// that reading and searching cost time linear in the text.
+constexpr std::size_t searchedInPlace = 8;
 
 std::string Dump(const Json& node) {
     return node.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -34,25 +35,206 @@ std::optional<std::string> PathTo(const Json& target, const Json& from) {
     return std::nullopt;
 }
 
+/// Where the keys of a large object are, by open addressing. A slot holds a key's hash and its
+/// place in the object, so no key is stored twice and a search chases no pointers.
+class KeyIndex {
+public:
+    bool IsEmpty() const { return slots.empty(); }
+
+    std::optional<std::size_t> Find(const JsonObject& members, std::string_view key) const {
+        if (IsEmpty()) return std::nullopt;
+        const std::uint32_t hash = Hash(key);
+        for (std::size_t at = hash & Mask(); slots[at].place; at = (at + 1) & Mask()) {
+            const std::size_t place = slots[at].place - 1;
+            if (slots[at].hash == hash && members.begin()[place].first == key) return place;
+        }
+        return std::nullopt;
+    }
+
+    /// For a key that is not in the index yet.
+    void Add(std::string_view key, std::size_t place) {
+        if (place >= UINT32_MAX) throw Error("an object of more than {} members", UINT32_MAX - 1);
+        if ((count + 1) * 4 > slots.size() * 3) Grow();
+        Put({Hash(key), static_cast<std::uint32_t>(place + 1)});
+        ++count;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t place = 0; ///< Counted from 1: 0 is an empty slot.
+    };
+
+    static std::uint32_t Hash(std::string_view key) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>()(key));
+    }
+
+    std::size_t Mask() const { return slots.size() - 1; }
+
+    void Put(Slot slot) {
+        std::size_t at = slot.hash & Mask();
+        while (slots[at].place) at = (at + 1) & Mask();
+        slots[at] = slot;
+    }
+
+    /// Keeps a quarter of the slots empty at least, and the count of slots a power of two.
+    void Grow() {
+        const std::size_t size = slots.empty() ? 16 : 2 * slots.size();
+        const std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(size));
+        for (const Slot& slot : old) {
+            if (slot.place) Put(slot);
+        }
+    }
+
+    std::vector<Slot> slots;
+    std::size_t count = 0;
+};
+
+/// A small object is searched in place, a larger one through its index.
+std::optional<std::size_t> PlaceOf(const JsonObject& members, const KeyIndex* index,
+                                   std::string_view key) {
+    if (index && !index->IsEmpty()) return index->Find(members, key);
+    const auto member = std::ranges::find(members, key, &JsonObject::value_type::first);
+    if (member == members.end()) return std::nullopt;
+    return member - members.begin();
+}
+
+/// Adds the members of one object in the order of their keys' first appearance. A repeated key
+/// keeps that first place and takes the later value, as JavaScript reads such an object.
+class MemberList {
+public:
+    explicit MemberList(JsonObject& members) : members(&members) {}
+
+    /// The place of the value of `key`. It still holds the earlier value when the key is repeated.
+    Json& Slot(std::string key) {
+        if (const auto place = PlaceOf(*members, &index, key)) {
+            return members->begin()[*place].second;
+        }
+        // Growing fourfold copies fewer members: their keys are const, so they cannot move.
+        if (members->size() == members->capacity()) members->reserve(4 * members->size() + 4);
+        members->emplace_back(std::move(key), nullptr);
+        const std::size_t size = members->size();
+        if (size == searchedInPlace) {
+            for (std::size_t place = 0; place < size; ++place)
+                index.Add(members->begin()[place].first, place);
+        } else if (size > searchedInPlace) {
+            index.Add(members->back().first, size - 1);
+        }
+        return members->back().second;
+    }
+
+    /// Empty for an object that is searched in place.
+    KeyIndex TakeIndex() { return std::move(index); }
+
+private:
+    JsonObject* members;
+    KeyIndex index;
+};
+
+struct Tree {
+    Json root;
+    std::string origin;
+    /// The keys of every object that is not searched in place.
+    std::unordered_map<const JsonObject*, KeyIndex> indexes;
+    /// Values that a repeated key replaced. They live on so that no index outlives its object.
+    std::vector<Json> replaced;
+};
+
+/// Builds a tree from the parser's events, and refuses texts nested too deep.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(Tree& tree) : tree(tree) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+
+    bool start_object(std::size_t) {
+        Json& object = Place(Json::object());
+        open.push_back({&object, MemberList(object.get_ref<JsonObject&>())});
+        return true;
+    }
+
+    bool key(Json::string_t& key) {
+        LimitDepth();
+        Json& slot = open.back().members->Slot(std::move(key));
+        if (!slot.is_null()) tree.replaced.push_back(std::exchange(slot, nullptr));
+        next = &slot;
+        return true;
+    }
+
+    bool end_object() {
+        KeyIndex index = open.back().members->TakeIndex();
+        if (!index.IsEmpty())
+            tree.indexes.emplace(&open.back().node->get_ref<const JsonObject&>(), std::move(index));
+        open.pop_back();
+        return true;
+    }
+
+    bool start_array(std::size_t) {
+        open.push_back({&Place(Json::array()), std::nullopt});
+        return true;
+    }
+
+    bool end_array() {
+        open.pop_back();
+        return true;
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& failure) {
+        const std::string_view message = failure.what();
+        throw Error("{}: {}", tree.origin, message.substr(message.find("] ") + 2));
+    }
+
+private:
+    struct Open {
+        Json* node;
+        std::optional<MemberList> members; ///< Only for an object.
+    };
+
+    template <class Value>
+    bool Add(Value&& value) {
+        Place(Json(std::forward<Value>(value)));
+        return true;
+    }
+
+    /// Puts the value where the text has it, and returns it in its final place. That place stays
+    /// while the value is open, since nothing else is added to its container in the meantime.
+    Json& Place(Json value) {
+        LimitDepth();
+        if (open.empty()) return tree.root = std::move(value);
+        if (open.back().node->is_array()) return open.back().node->emplace_back(std::move(value));
+        return *next = std::move(value);
+    }
+
+    void LimitDepth() const {
+        if (open.size() > maxDepth)
+            throw Error("{}: nested more than {} deep", tree.origin, maxDepth);
+    }
+
+    Tree& tree;
+    std::vector<Open> open;
+    Json* next = nullptr; ///< Where the value of the last key goes.
+};
+
 } // namespace
+
+struct JsonValue::Document : Tree {};
 
 JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& node)
     : document(std::move(document)), node(&node) {}
 
 JsonValue JsonValue::Parse(std::string_view text, std::string origin) {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > maxDepth) throw Error("{}: nested more than {} deep", origin, maxDepth);
-        return true;
-    };
-    try {
-        const auto document = std::make_shared<Document>();
-        document->root = Json::parse(text, limitDepth);
-        document->origin = origin;
-        return {document, document->root};
-    } catch (const Json::exception& failure) {
-        const std::string_view message = failure.what();
-        throw Error("{}: {}", origin, message.substr(message.find("] ") + 2));
-    }
+    const auto document = std::make_shared<Document>();
+    document->origin = std::move(origin);
+    TreeBuilder builder(*document);
+    Json::sax_parse(text, &builder);
+    return {document, document->root};
 }
 
 std::optional<JsonValue> JsonValue::TryParseObject(std::string_view text, std::string origin) {
@@ -131,9 +313,12 @@ std::vector<std::pair<std::string, JsonValue>> JsonValue::Members() const {
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
     Expect(IsObject(), "an object");
-    const auto member = node->find(std::string(key));
-    if (member == node->end()) return std::nullopt;
-    return JsonValue(document, *member);
+    const JsonObject& members = node->get_ref<const JsonObject&>();
+    const auto index = document->indexes.find(&members);
+    const auto place =
+        PlaceOf(members, index == document->indexes.end() ? nullptr : &index->second, key);
+    if (!place) return std::nullopt;
+    return JsonValue(document, members.begin()[*place].second);
 }
 
 JsonValue JsonValue::At(std::string_view key) const {
@@ -158,7 +343,8 @@ void JsonValue::Expect(bool holds, std::string_view kind) const {
 
 std::string MakeJsonObject(const std::vector<std::pair<std::string, std::string>>& members) {
     Json object = Json::object();
-    for (const auto& [key, value] : members) object[key] = value;
+    MemberList list(object.get_ref<JsonObject&>());
+    for (const auto& [key, value] : members) list.Slot(key) = value;
     return Dump(object);
 }
 

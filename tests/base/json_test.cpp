@@ -24,8 +24,42 @@ TEST(Json, HostileRepliesAreNoAnswer) {
     }
 }
 
+/// {"k0": 0, "k1": 1, ...}, less its closing brace.
+std::string NumberedMembers(int count, std::string_view prefix = "k") {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += fmt::format("\"{}{}\": {}, ", prefix, i, i);
+    return text;
+}
+
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
+    // Small objects are searched in place, larger ones through an index: both must agree.
+    for (const int count : {3, 40}) {
+        const std::string text = NumberedMembers(count) + R"("k1": )" + NumberedMembers(40, "x") +
+                                 R"("x0": 0}, "k1": "last", "k2": 2, "y": )" +
+                                 NumberedMembers(40, "y") + R"("y0": "again"}})";
+        const JsonValue root = JsonValue::Parse(text, "Dup.json");
+        const auto members = root.Members();
+        ASSERT_EQ(members.size(), static_cast<std::size_t>(count + 1)) << count;
+        EXPECT_EQ(members[1].first, "k1");
+        EXPECT_EQ(members[1].second.AsString(), "last");
+        EXPECT_EQ(members.back().first, "y");
+        for (int i = 2; i < count; ++i) EXPECT_EQ(root.At(fmt::format("k{}", i)).AsInteger(), i);
+        EXPECT_FALSE(root.Find("k1x"));
+        const JsonValue y = root.At("y");
+        EXPECT_EQ(y.At("y0").AsString(), "again");
+        EXPECT_EQ(y.At("y39").AsInteger(), 39);
+        EXPECT_EQ(y.Members().front().first, "y0");
+        EXPECT_THAT([&] { y.At("y7").AsString(); },
+                    ThrowsWith("Dup.json: y.y7: expected a string"));
+    }
+}
+
 TEST(Json, ObjectsAreWrittenInOrderAndEscaped) {
     EXPECT_EQ(MakeJsonObject({{"z", "\"\n"}, {"a", "\xFF"}}), R"({"z":"\"\n","a":"�"})");
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 20; ++i) many.emplace_back(fmt::format("m{}", i % 10), std::to_string(i));
+    EXPECT_EQ(MakeJsonObject(many).substr(0, 21), R"({"m0":"10","m1":"11",)");
+    EXPECT_EQ(JsonValue::Parse(MakeJsonObject(many), "many").Members().size(), 10u);
 }
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "engine/assets/tree_reader.h"
 
 #include "base/error.h"
+#include "base/text.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 
@@ -75,7 +76,7 @@ void TreeReader::Describe(SceneObject& object, const JsonValue& json) {
         } else if (key == "components") {
             AddComponents(object, value);
         } else if (key == "children") {
-            for (const JsonValue& child : value.Items()) AddChild(object, child, inheritedChildren);
+            AddChildren(object, value, inheritedChildren);
         } else if (key != "layer" && key != "template" && key != "type") {
             value.Fail("an object has no such key");
         }
@@ -99,12 +100,17 @@ void TreeReader::AddComponents(SceneObject& object, const JsonValue& json) {
     }
 }
 
-void TreeReader::AddChild(SceneObject& parent, const JsonValue& json, int inheritedChildren) {
-    const std::optional<JsonValue> name = json.Find("name");
-    for (Node* child : parent.GetNode().Children().first(inheritedChildren)) {
-        if (name && child->Name() == name->AsString()) return Describe(child->Owner(), json);
+void TreeReader::AddChildren(SceneObject& parent, const JsonValue& list, int inheritedChildren) {
+    // A child named as one that the template gave changes that one; the first of a name is meant.
+    StringMap<SceneObject*> inherited;
+    for (Node* child : parent.GetNode().Children().first(inheritedChildren))
+        inherited.emplace(std::string(child->Name()), &child->Owner());
+
+    for (const JsonValue& json : list.Items()) {
+        const std::optional<JsonValue> name = inherited.empty() ? std::nullopt : json.Find("name");
+        const auto match = name ? inherited.find(name->AsString()) : inherited.end();
+        Describe(match != inherited.end() ? *match->second : Make(json, parent), json);
     }
-    Describe(Make(json, parent), json);
 }
 
 Ref<Object> TreeReader::Resolve(const JsonValue& name, const WantedType& wanted) {

@@ -22,7 +22,8 @@ private:
     SceneObject& Make(const JsonValue& json, SceneObject& parent);
     void Describe(SceneObject& object, const JsonValue& json);
     void AddComponents(SceneObject& object, const JsonValue& json);
-    void AddChild(SceneObject& parent, const JsonValue& json, int inheritedChildren);
+    /// The first `inheritedChildren` children of `parent` came from its template.
+    void AddChildren(SceneObject& parent, const JsonValue& list, int inheritedChildren);
     Ref<Object> Resolve(const JsonValue& name, const WantedType& wanted) override;
 
     ReadContext& assets;

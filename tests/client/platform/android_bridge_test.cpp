@@ -96,6 +96,27 @@ TEST_F(AndroidBridge, ReportsAreKept) {
     EXPECT_EQ(PlatformCommon::GetNetwork(), "");
 }
 
+TEST_F(AndroidBridge, AKeyboardHeightIsAWholeNumberWhateverTheReport) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const std::tuple<int, std::string, int> cases[] = {
+        {750, std::to_string(options.height / 2), 375},
+        {750, std::to_string(options.height / 4 * 3), 563},
+        {750, "0", 0},
+        {750, std::to_string(most), most},
+        {750, std::to_string(least), least},
+        {most, std::to_string(options.height), most},
+        {750, "1e3", 0},
+    };
+    for (const auto& [deviceHeight, report, height] : cases) {
+        ExtendManager::Instance()->keyboardHeight = 0;
+        Global::Instance().deviceHeight = deviceHeight;
+        Report("GetKeyboardHeight", report);
+        EXPECT_EQ(ExtendManager::Instance()->keyboardHeight, height)
+            << deviceHeight << ' ' << report;
+    }
+}
+
 TEST_F(AndroidBridge, OnlyWholeRepliesGoOnTheBusAndOnlyASuccessfulLoginConnects) {
     for (const char* reply :
          {"[]", "no", R"({"cmd": "a", "code": 0})", R"({"code": 0, "data": ""})",

@@ -2,6 +2,7 @@
 
 #include "base/codec/url.h"
 #include "base/log.h"
+#include "base/maths.h"
 #include "base/text.h"
 #include "client/core/global.h"
 #include "client/core/utils/log.h"
@@ -93,7 +94,8 @@ void ExtendManager::GetKeyboardHeight(std::string_view data) {
     const std::optional<int> pixels = ParseNumber<int>(data);
     if (!pixels) return;
     const float share = static_cast<float>(*pixels) / Screen::Height();
-    keyboardHeight = static_cast<int>(std::ceil(share * Global::Instance().deviceHeight));
+    // The report comes from outside, and the screen may not be measured yet: the height saturates.
+    keyboardHeight = CeilToInt(share * Global::Instance().deviceHeight);
     GameUtils::Log(fmt::format("keyboardHeight={}", keyboardHeight));
 }
 

@@ -9,8 +9,11 @@ namespace tarnwick {
 std::optional<VersionFile> VersionFile::Parse(std::string_view text) {
     const std::optional<JsonValue> json = JsonValue::TryParseObject(text, "Version.txt");
     if (!json) return std::nullopt;
+    // The members are unique already, and a server may send many of its own.
+    std::vector<std::pair<std::string, JsonValue>> members = json->Members();
     VersionFile file;
-    for (const auto& [key, value] : json->Members()) file.Set(key, value.ToText());
+    file.values.reserve(members.size());
+    for (auto& [key, value] : members) file.values.emplace_back(std::move(key), value.ToText());
     return file;
 }
 

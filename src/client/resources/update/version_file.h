@@ -12,7 +12,8 @@ public:
     /// Nothing for a text that is not a JSON object.
     static std::optional<VersionFile> Parse(std::string_view text);
 
-    /// A value as text; "" when it is missing.
+    /// A value as text; "" when it is missing. Keys are searched one by one, since a file is asked
+    /// for a handful of them.
     std::string Get(std::string_view key) const;
     void Set(const std::string& key, std::string value);
 

@@ -33,13 +33,13 @@ void ShaderValues::SetTexture(std::string_view name, Ref<Texture> value) {
 }
 
 const ShaderValues::Entry* ShaderValues::Find(std::string_view name) const {
-    const auto entry = std::ranges::find(entries, name, &Entry::name);
-    return entry == entries.end() ? nullptr : &*entry;
+    const auto entry = entries.find(name);
+    return entry == entries.end() ? nullptr : &entry->second;
 }
 
 ShaderValues::Entry& ShaderValues::At(std::string_view name) {
-    const auto entry = std::ranges::find(entries, name, &Entry::name);
-    return entry == entries.end() ? entries.emplace_back(Entry{std::string(name)}) : *entry;
+    if (const auto entry = entries.find(name); entry != entries.end()) return entry->second;
+    return entries.emplace(name, Entry{std::string(name)}).first->second;
 }
 
 void ReadField(const JsonValue& json, ShaderValues& values, ReadContext& context) {

@@ -2,9 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/color.h"
+#include "base/text.h"
 #include "engine/render/assets/texture.h"
 
 namespace tarnwick {
@@ -34,7 +34,7 @@ public:
 private:
     Entry& At(std::string_view name);
 
-    std::vector<Entry> entries;
+    StringMap<Entry> entries; ///< By name: a material may set many, and each draw looks some up.
 };
 
 /// The "properties" of a material; see docs/content.md.
