@@ -2,13 +2,18 @@
 // error, but none may crash the client, hang it or lead it outside its folders.
 
 #include "base/files.h"
+#include "base/image.h"
 #include "base/zip.h"
+#include "client/core/global.h"
 #include "client/net/login/sign_up.h"
 #include "client/net/records/battle_record_load_manager.h"
 #include "client/net/session/connect_server_manager.h"
 #include "client/net/session/wait_manager.h"
 #include "client/resources/catalogue/resource_config.h"
+#include "client/resources/files/file_utils.h"
+#include "client/resources/pictures/image_manager.h"
 #include "engine/assets/bundle.h"
+#include "engine/render/assets/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "protocol/login.pb.h"
@@ -17,6 +22,7 @@
 #include "support/client/sample_fixture.h"
 #include "transport/frame.h"
 #include "transport/packet.h"
+#include "widgets/sprites/texture_widget.h"
 
 namespace tarnwick {
 
@@ -165,6 +171,42 @@ TEST_F(HostileInput, RepliesOfTheSdkAndTheSignUpServiceAreReadWithCare) {
         SignUp::Instance().GetServerInfo(1);
         ASSERT_TRUE(RunUntil([&] { return server.Http().CountRequests("/signUp") > asked; }));
         RunFrames(2);
+    }
+    ExpectPlaying();
+    TakeErrors();
+}
+
+TEST_F(HostileInput, PicturesThatDoNotDecodeLeaveTheWidgetAsItWasAndAreNotKept) {
+    LogIn();
+    const std::string png = Image(4, 4).EncodePng();
+    std::string spoilt = png;
+    const std::size_t beforeTheLastChunk = png.size() - 16; // in the pixels' checksum
+    spoilt[beforeTheLastChunk] ^= 0x55;
+    const std::string pictures[] = {
+        "\xFF\xD8\xFF\xC4\xD9\xFF\x00\xFF\xD9", // wrote past the decoder's tables once
+        png.substr(0, png.size() / 2),
+        spoilt,
+    };
+    std::string body;
+    server.Http().Serve("/picture/hostile", [&](const ServedRequest&) {
+        return ServedReply{.body = body, .contentType = "image/jpeg"};
+    });
+    ImageManager& images = ImageManager::Instance();
+    const std::string url = server.Http().Url() + "picture/hostile";
+    for (const std::string& picture : pictures) {
+        body = picture;
+        const Ref<TextureWidget> widget =
+            SceneObject::Create("avatar", Global::Instance().gameEffect)
+                .AddComponent<TextureWidget>();
+        images.SetTexture(1, url, widget);
+        const Ref<Texture> before = widget->MainTexture();
+        ASSERT_TRUE(
+            RunUntil([&] { return images.imgList.empty() && !images.loader->IsLoading(); }));
+        RunFrames(2);
+        EXPECT_EQ(widget->MainTexture(), before);
+        EXPECT_FALSE(images.texDic.contains(url));
+        EXPECT_FALSE(FileUtils::Exists(images.loader->CachePath(url)));
+        widget->Owner().DestroyNow();
     }
     ExpectPlaying();
     TakeErrors();
