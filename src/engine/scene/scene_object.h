@@ -143,6 +143,7 @@ private:
         }
         return nullptr;
     }
+
     void CollectComponents(Inactive inactive, std::vector<Component*>& found);
 
     void Link(Node* parent);
