@@ -143,6 +143,19 @@ TEST_F(PlatformServices, GameCallsBecomeRecordsForTheSdkObject) {
     EXPECT_THAT(TakeErrors(), ElementsAre("LocalPushNotify error!title = Farm,time =0"));
 }
 
+TEST_F(PlatformServices, ANewLanguageReachesTheSdkOnlyOnItsPath) {
+    AddBundle("DE", {{"DE.txt", "MenuCollect\aSammeln"}});
+    LoadNow({"DE"});
+    PlatformManager::Instance().InitPlatfrom(PlatfromType::Pavoc);
+    LanguageManager& texts = LanguageManager::Instance();
+    texts.SetLanguage("DE");
+    EXPECT_EQ(SdkCalls(), "");
+    Global::Instance().isUseSdk = true;
+    texts.SetLanguage("DE");
+    EXPECT_EQ(SdkCalls(), "SetSdkLanauge DE\n");
+    EXPECT_EQ(texts.GetLanguage("MenuCollect"), "Sammeln");
+}
+
 } // namespace
 
 } // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "base/type_name.h"
 #include "binding/binder/adapters.h"
 #include "binding/engine/conversions.h"
+#include "engine/object/fields.h"
 
 namespace tarnwick {
 
@@ -73,6 +74,19 @@ public:
     template <auto field>
     ClassBinder& ReadOnlyField(const char* name, const char* doc = nullptr) {
         return Property<&detail::FieldAccess<field>::Get>(name, doc);
+    }
+
+    template <auto field>
+    ClassBinder& WriteOnlyField(const char* name, const char* doc = nullptr) {
+        return WriteOnlyProperty<&detail::FieldAccess<field>::Set>(name, doc);
+    }
+
+    /// Each of a class's `StoredField`s as a field, under the name that templates use.
+    template <class... Stored>
+    ClassBinder& StoredFields(const std::tuple<Stored...>& stored) {
+        std::apply([this](const auto&... field) { (Field<Stored::pointer>(field.name), ...); },
+                   stored);
+        return *this;
     }
 
     /// `Class.name(...)`

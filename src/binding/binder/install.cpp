@@ -142,11 +142,27 @@ void InstallMetatable(lua_State* lua, const LuaState& state, ScriptClass& bound)
     lua_pop(lua, 1);
 }
 
-void InstallGlobal(lua_State* lua, ScriptClass& bound) {
-    if (PushKeptTable(lua, bound.tableKey)) {
+/// Pushes the table of the class, which a name "Outer.Inner" finds in the table of "Outer" and any
+/// other name as a global.
+void PushClassTable(lua_State* lua, ScriptApi& api, ScriptClass& bound) {
+    if (!PushKeptTable(lua, bound.tableKey)) return;
+    const std::size_t dot = bound.name.rfind('.');
+    if (dot == std::string::npos) {
         lua_pushvalue(lua, -1);
         lua_setglobal(lua, bound.name.c_str());
+        return;
     }
+    const auto outer = api.Classes().find(std::string_view(bound.name).substr(0, dot));
+    if (outer == api.Classes().end()) throw Error("{} is inside no bound class", bound.name);
+    PushClassTable(lua, api, outer->second);
+    Stack::PushString(lua, std::string_view(bound.name).substr(dot + 1));
+    lua_pushvalue(lua, -3);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
+}
+
+void InstallGlobal(lua_State* lua, ScriptApi& api, ScriptClass& bound) {
+    PushClassTable(lua, api, bound);
     StoreMembers(lua, {&bound}, MemberRole::Function);
     for (const auto& [name, value] : bound.constants) {
         Stack::PushString(lua, name);
@@ -169,7 +185,7 @@ void InstallApi(lua_State* lua) {
         if (bound.native && !bound.isEnum) InstallMetatable(lua, state, bound);
     }
     state.boxes.Reclassify();
-    for (auto& [name, bound] : state.api.Classes()) InstallGlobal(lua, bound);
+    for (auto& [name, bound] : state.api.Classes()) InstallGlobal(lua, state.api, bound);
 }
 
 } // namespace tarnwick

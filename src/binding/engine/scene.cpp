@@ -25,13 +25,6 @@ Ref<Component> GetComponentInTree(SceneObject& object, std::string_view typeName
     return found.empty() ? nullptr : found.front();
 }
 
-Ref<Component> GetComponentInParents(SceneObject& object, std::string_view typeName) {
-    for (Node* at = &object.GetNode(); at; at = at->Parent()) {
-        if (Ref<Component> found = at->Owner().GetComponent(typeName)) return found;
-    }
-    return nullptr;
-}
-
 void SetParent(Node& node, const Ref<Node>& parent, std::optional<bool> keepWorld) {
     node.SetParent(parent, keepWorld.value_or(true) ? Node::Keep::World : Node::Keep::Local);
 }
@@ -84,7 +77,10 @@ void BindSceneObject(Binder& binder) {
         .Method("GetComponent", [](SceneObject& object,
                                    std::string_view type) { return object.GetComponent(type); })
         .Method<&GetOrAddComponent>("GetOrAddComponent")
-        .Method<&GetComponentInParents>("GetComponentInParents")
+        .Method("GetComponentInParents",
+                [](SceneObject& object, std::string_view typeName) {
+                    return object.GetComponentInParents(typeName);
+                })
         .Method<&GetComponentInTree>("GetComponentInTree")
         .Method<&GetComponentsInTree>("GetComponentsInTree");
 

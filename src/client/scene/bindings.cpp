@@ -10,6 +10,7 @@
 #include "client/scene/scripts/castle_scene.h"
 #include "client/scene/scripts/map_scene.h"
 #include "client/scene/visuals/flag_wave.h"
+#include "client/scripting/arguments.h"
 #include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -85,9 +86,12 @@ void BindController(Binder& binder) {
         .Doc("The state of the whole client: screen measures, build flags, start-up progress and "
              "its main objects.")
         .StaticField<&Global::sceneCtrl>("sceneCtrl");
-    binder.Enum<Controller::MouseEvent>("MouseEvent", "The steps of a mouse or touch press.");
+    binder.Enum<Controller::MouseEvent>("SceneController.MouseEvent",
+                                        "The steps of a mouse or touch press.");
     binder.Class<Controller, Component>("SceneController")
         .Doc("Places a perspective camera over the ground and keeps it inside its bounds.")
+        .Function<&MakeCallBack>("MouseEventCallBack", "a callback of each step of a press")
+        .Function<&MakeCallBack>("MoveCallBack", "a callback of the end of a glide")
         .Method<&Controller::SetCamera>(
             "SetCamera", "the camera, the collider that takes touches, a call for each step of a "
                          "touch, the nearest and farthest distance, the layers and length of the "
@@ -147,12 +151,18 @@ void BindControllerModes(Binder& binder) {
 }
 
 void BindSceneScripts(Binder& binder) {
+    constexpr const char* pressIgnored = "the step of a press, whether it is over the interface "
+                                         "and whether it has stopped; does nothing";
+
     binder.Class<BattleNewScene, Component>("BattleNewScene")
         .Doc("The script of the battle scene, handed to `SceneManager.EnterBattleNewScene`.");
 
     binder.Class<CastleScene, Component>("CastleScene")
         .Doc("The script of the castle scene, handed to `SceneManager.EnterCastleScene`.")
         .Method<&CastleScene::FullScreenView>("FullScreenView")
+        .Method<&CastleScene::OnAnimFinish>("OnAnimFinish", "does nothing")
+        .Method<&CastleScene::MouseEventHandler>("MouseEventHandler", pressIgnored)
+        .Method<&CastleScene::SetFog>("SetFog", "does nothing")
         .Field<&CastleScene::sceneCtrl>("sceneCtrl")
         .Field<&CastleScene::scenePos>("scenePos")
         .Field<&CastleScene::sceneLand>("sceneLand");
@@ -174,6 +184,13 @@ void BindSceneScripts(Binder& binder) {
         .Method<&MapScene::MapJumpPos>("MapJumpPos")
         .Method<&MapScene::SetCameraViewPoint>("SetCameraViewPoint")
         .Method<&MapScene::LeaveAllianceBuildView>("LeaveAllianceBuildView")
+        .Method<&MapScene::RecvMsg>("RecvMsg", "does nothing")
+        .Method<&MapScene::CameraChange>("CameraChange", "does nothing")
+        .Method<&MapScene::SetMapPos>("SetMapPos", "does nothing")
+        .Method<&MapScene::JumpTraderPos>("JumpTraderPos", "does nothing")
+        .Method<&MapScene::SetArmyLine>("SetArmyLine", "does nothing")
+        .Method<&MapScene::MouseEventHandler>("MouseEventHandler", pressIgnored)
+        .Method<&MapScene::EnterAllianceBuildView>("EnterAllianceBuildView", "does nothing")
         .Field<&MapScene::mCamera>("mCamera")
         .Field<&MapScene::sceneCtrl>("sceneCtrl")
         .Field<&MapScene::floorContainer>("floorContainer")

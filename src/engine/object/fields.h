@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +64,20 @@ protected:
     ~Fields() = default;
     virtual void Visit(std::string_view name, void* value, const Codec& codec) = 0;
 };
+
+/// A field named once for templates and for scripts alike. A class lists such fields in a tuple,
+/// which its `Declare` hands to `DeclareAll` and its binding to the binder.
+template <auto member>
+struct StoredField {
+    static constexpr auto pointer = member;
+    const char* name;
+};
+
+template <class T, class... Stored>
+void DeclareAll(Fields& fields, T& object, const std::tuple<Stored...>& stored) {
+    std::apply([&](const auto&... field) { (fields(field.name, object.*field.pointer), ...); },
+               stored);
+}
 
 /// Something with a `Declare`, whatever its class.
 class Record {

@@ -90,15 +90,7 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 
 void Camera::Declare(Fields& fields) {
     Component::Declare(fields);
-    fields("isOrthographic", isOrthographic);
-    fields("orthographicSize", orthographicSize);
-    fields("fieldOfView", fieldOfView);
-    fields("nearClip", nearClip);
-    fields("farClip", farClip);
-    fields("depth", depth);
-    fields("clear", clear);
-    fields("backgroundColor", backgroundColor);
-    fields("cullingMask", cullingMask);
+    DeclareAll(fields, *this, StoredFields());
 }
 
 void Camera::OnEnable() {

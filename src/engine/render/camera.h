@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/object/fields.h"
 #include "engine/render/assets/render_target.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -46,6 +47,19 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
 
     void Declare(Fields& fields) override;
+
+    /// What a template may set, and a script read and write too.
+    static constexpr auto StoredFields() {
+        return std::tuple{StoredField<&Camera::isOrthographic>{"isOrthographic"},
+                          StoredField<&Camera::orthographicSize>{"orthographicSize"},
+                          StoredField<&Camera::fieldOfView>{"fieldOfView"},
+                          StoredField<&Camera::nearClip>{"nearClip"},
+                          StoredField<&Camera::farClip>{"farClip"},
+                          StoredField<&Camera::depth>{"depth"},
+                          StoredField<&Camera::clear>{"clear"},
+                          StoredField<&Camera::backgroundColor>{"backgroundColor"},
+                          StoredField<&Camera::cullingMask>{"cullingMask"}};
+    }
 
     bool isOrthographic = false;
     float orthographicSize = 5; ///< Half the height of the view.

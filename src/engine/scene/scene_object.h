@@ -71,10 +71,11 @@ public:
     /// Looks at this object, then at each one above it.
     template <class T>
     Ref<T> GetComponentInParents() {
-        for (Node* at = &node; at; at = at->Parent()) {
-            if (Ref<T> found = at->Owner().GetComponent<T>()) return found;
-        }
-        return nullptr;
+        return FirstInParents([](SceneObject& object) { return object.GetComponent<T>(); });
+    }
+
+    Ref<Component> GetComponentInParents(std::string_view typeName) {
+        return FirstInParents([=](SceneObject& object) { return object.GetComponent(typeName); });
     }
 
     template <class T>
@@ -133,6 +134,16 @@ private:
     std::unique_ptr<Component> Release(Component& component);
     SceneObject& CopyTree(Node* parent, std::vector<std::pair<Object*, Object*>>& pairs);
     std::vector<Component*> ComponentsInTree(Inactive inactive);
+
+    /// The first thing that `find` finds on this object or on one above it.
+    template <class Find>
+    auto FirstInParents(const Find& find) -> decltype(find(*this)) {
+        for (Node* at = &node; at; at = at->Parent()) {
+            if (auto found = find(at->Owner())) return found;
+        }
+        return nullptr;
+    }
+
     void CollectComponents(Inactive inactive, std::vector<Component*>& found);
 
     void Link(Node* parent);

@@ -55,6 +55,21 @@ TEST_F(Effects, EachEndsAtItsTime) {
     EXPECT_EQ(ends, 2);
 }
 
+TEST_F(Effects, ASystemWithoutARendererKeepsItsPlaceInTheOrder) {
+    // Its root is inactive, so the second system has not been given a renderer of its own.
+    AddBundle("Trio", {{"Trio.json", R"({"type": "Template", "active": false,
+        "components": {"ParticleSystem": {}, "ParticleRenderer": {}}, "children": [
+        {"name": "Bare", "components": {"ParticleSystem": {}}},
+        {"name": "Drawn", "components": {"ParticleSystem": {}, "ParticleRenderer": {}}}]})"}},
+              ResourceType::Object);
+    LoadNow({"Trio"});
+    const Handle trio = Add(ParticleEntity::untimed, false, "Trio");
+    ASSERT_EQ(trio->psList.size(), 3);
+    EXPECT_FALSE(trio->obj->FindComponent<ParticleRenderer>("Bare"));
+    const int first = trio->obj->GetComponent<ParticleRenderer>()->sortingOrder;
+    EXPECT_EQ(trio->obj->FindComponent<ParticleRenderer>("Drawn")->sortingOrder, first + 2);
+}
+
 TEST_F(Effects, OneThatIsRemovedTwiceGoesToOneCallerOnly) {
     const Handle first = Add(ParticleEntity::untimed);
     effects.Remove(first);

@@ -61,6 +61,10 @@ TEST_F(Tables, LanguageTextsAndTheirDebugMarks) {
     EXPECT_EQ(texts.GetLanguage("missing"), "missing");
     EXPECT_EQ(LuaUtils::Format("n", {1, "two"}), "1 of two");
     EXPECT_EQ(LuaUtils::Format("n", {1}), "[FF0000]Format error :{0} of {1}[-]");
+    // A direct text is neither looked up nor freed of its BEL.
+    EXPECT_EQ(LuaUtils::FormatDirect("n", {}), "n");
+    EXPECT_EQ(LuaUtils::FormatDirect("a\a", {}), "a\a");
+    EXPECT_EQ(LuaUtils::FormatDirect("{1} after {0}", {1, "two"}), "two after 1");
     EXPECT_EQ(texts.GetSystemLanguage("Setting"), "Настройки");
     EXPECT_EQ(texts.GetFaqLanguageCode(), "ru-RU");
 

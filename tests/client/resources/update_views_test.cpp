@@ -2,6 +2,8 @@
 #include "client/core/global.h"
 #include "client/core/message.h"
 #include "client/core/msg_cmd.h"
+#include "client/platform/sdk/platform_manager.h"
+#include "client/platform/sdk/platfrom_base.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/files/file_utils.h"
 #include "client/resources/language/language_manager.h"
@@ -220,6 +222,33 @@ TEST_F(LoadingScreen, WeighsTheQueuesProgressByTheStep) {
     EXPECT_TRUE(RunUntil([&] { return queue.GetProgress() == 100; }));
     RunFor(0.15);
     EXPECT_EQ(Bar(), 0);
+}
+
+TEST_F(LoadingScreen, NamesTheSdkUserBehindTheLoginStage) {
+    Global& global = Global::Instance();
+    step = 3;
+    views.Show("LoadingView");
+    const struct {
+        bool isUseSdk;
+        int stage;
+        const char* userId; // Null before the SDK object path has started.
+        const char* text;
+    } cases[] = {
+        {true, 2, nullptr, "Logging in ... UID:"},
+        {false, 2, "u42", ""},
+        {true, 4, "u42", "Starting ... UID:u42"},
+        {true, 5, "u42", "UID:u42"},
+    };
+    for (const auto& [isUseSdk, stage, userId, text] : cases) {
+        global.isUseSdk = isUseSdk;
+        global.loginStat = stage;
+        if (userId) {
+            PlatformManager::Instance().SelectPlatfrom(PlatfromType::Pavoc);
+            PlatformManager::platfrom()->account.userid = userId;
+        }
+        RunFor(0.15);
+        EXPECT_EQ(ViewText("LoadingView/Bottom/PlayerId"), text) << text;
+    }
 }
 
 TEST_F(LoadingScreen, FillsByTimeAndAtOnceInNone) {

@@ -46,6 +46,7 @@ struct SceneCamera : ClientFixture {
 TEST_F(SceneCamera, KeepsItsViewInsideTheRectangle) {
     SceneController& controller = Make();
     EXPECT_EQ(controller.CameraDistance(), 40);
+    EXPECT_EQ(controller.GetScale(), 0.75f) << "the root of 10 / 40, times 1.5";
     const std::tuple<float, Vector3, Vector3> cases[] = {
         {40, {50, 0, 45}, {50, 0, 45}},
         {40, {0, 0, 99}, {40, 0, 60}},

@@ -93,6 +93,28 @@ TEST_F(MapScripts, GetCellsAsTwoResults) {
     ExpectErrors({{"MapUtils.V2P('12')", "not the key of a cell"}});
 }
 
+TEST_F(MapScripts, SceneScriptsTakeTheCallsThatDoNothing) {
+    OpenScripts();
+    RunLua(R"(
+        local castle = SceneObject.New("Castle"):AddComponent("CastleScene")
+        local map = SceneObject.New("Map"):AddComponent("MapScene")
+        local click = SceneController.MouseEvent.Click
+        castle:OnAnimFinish(0.5)
+        castle:SetFog()
+        castle:MouseEventHandler(click, false, true)
+        map:MouseEventHandler(click, true, false)
+        map:RecvMsg(1005, {})
+        map:CameraChange()
+        map:SetMapPos()
+        map:JumpTraderPos()
+        map:SetArmyLine()
+        map:EnterAllianceBuildView()
+        local handler = SceneController.MouseEventCallBack(function(type) heardType = type end)
+        handler(click))");
+    ExpectTrue({"heardType == 3", "SceneController.MoveCallBack(print) == print",
+                "rawget(_G, 'MouseEvent') == nil"});
+}
+
 } // namespace
 
 } // namespace tarnwick

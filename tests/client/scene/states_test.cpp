@@ -132,7 +132,7 @@ TEST_F(SceneStates, TheScriptsHearThatTheCurtainHasGoneAndMayChangeSceneAtOnce) 
         LuaDBHelper.SetSceneState(3))");
     ASSERT_TRUE(RunUntil([&] { return Eval("#closings") == Value(1); }, frameTime));
     EXPECT_EQ(SceneLoader::Instance().CurrentName(), "Map");
-    EXPECT_TRUE(ChangeSceneManager::Instance().isChange) << "the change it started runs";
+    EXPECT_TRUE(ChangeSceneManager::Instance()->isChange) << "the change it started runs";
     ASSERT_TRUE(AwaitScene("MC_b_d"));
     EXPECT_EQ(Eval("table.concat(closings, ' ')"), "3 2");
 }
@@ -141,7 +141,7 @@ TEST_F(SceneStates, AChangeThatOvertakesTheLoadOfAnotherIsTheOnlyOneToEnd) {
     /// Notes where the curtain is told to open, which a scene load does when it ends.
     struct CurtainWatch : IMessage {
         void RecvMsg(int, const Args&) override {
-            if (ChangeSceneManager::Instance().animType == eChangeAnim::EndMask)
+            if (ChangeSceneManager::Instance()->animType == eChangeAnim::EndMask)
                 openedOn.emplace_back(SceneLoader::Instance().CurrentName());
         }
         std::vector<std::string> openedOn;
@@ -216,7 +216,7 @@ TEST_F(SceneStates, ANewAgeRebuildsTheCastleOnlyWhileItIsShown) {
 
     Press("SceneMap", "Map");
     Message::Instance().Send(MsgCMD::UpgradeAge);
-    EXPECT_FALSE(ChangeSceneManager::Instance().isChange);
+    EXPECT_FALSE(ChangeSceneManager::Instance()->isChange);
 }
 
 TEST_F(SceneStates, ATapSelectsABuilding) {

@@ -1,5 +1,6 @@
 #include "base/image.h"
 #include "client/core/database_manager.h"
+#include "client/core/global.h"
 #include "client/platform/android/extend_manager.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
@@ -77,6 +78,12 @@ TEST_F(Facade, FindsAndPlacesObjects) {
                 "U.GetSpritePivot(U.GetChildTF(root, 'Button')) == 9",
                 "U.GetComponent1(root, -1, 'Node') == nil"});
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("LuaUtils.GetComponent方法 index 小于0"));
+
+    for (const bool isLog : {false, true}) {
+        Global::Instance().isLog = isLog;
+        RunLua("U.PlayAnimator(root, 'Idle')");
+        EXPECT_EQ(CountLogged("Not Fount Animator"), isLog ? 1 : 0);
+    }
 }
 
 TEST_F(Facade, GreyAtlasGreysTheSpriteAndItsCollider) {

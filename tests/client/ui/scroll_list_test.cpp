@@ -178,6 +178,8 @@ TEST_F(ScrollList, ItsViewHearsOfADragAtTheBottom) {
     EXPECT_EQ(Eval("ends"), 0);
     Drag(screenCenter, {0, 40}, 2);
     EXPECT_EQ(Eval("ends"), 1);
+    ExpectErrors({{"return list.NowView", "NowView is write only"},
+                  {"return list.MoveCallBack", "MoveCallBack is write only"}});
 }
 
 TEST_F(ScrollList, ScriptsMayChangeTheListFromTheirCallbacks) {

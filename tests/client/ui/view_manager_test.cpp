@@ -126,6 +126,21 @@ TEST_F(Views, ScreensReplaceEachOtherAndBackRetracesThem) {
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(Views, BackReopensAViewAsItWasLastOpened) {
+    // Stored data that is an empty table still counts: the view comes back through `ShowLuaNew`,
+    // with its mask and its announcement. Only a view that `ShowLua` alone has shown does not.
+    RunLua(R"(views:ShowLuaNew("A", {}))");
+    views.ShowLua("B", UILayer::Default, false);
+    views.ShowLuaNew("C");
+    Heard();
+    views.Back();
+    EXPECT_EQ(Shown(), "B");
+    EXPECT_EQ(Heard(), "1202");
+    views.Back();
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_EQ(Heard(), "1202 1201 1201off 1101");
+}
+
 TEST(BackLinks, KeepsTenAndNeverDropsTheMainView) {
     BackLinks links;
     std::string current = "MainView";

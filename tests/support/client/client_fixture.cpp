@@ -9,6 +9,7 @@
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/resources/loading/load_manager.h"
+#include "client/scene/states/change_scene_manager.h"
 #include "client/scripting/lua_manager.h"
 #include "client/ui/manager/ui_manager.h"
 #include "engine/loop/frame_loop.h"
@@ -61,6 +62,7 @@ ClientFixture::ClientFixture(EngineOptions engineOptions)
     : EngineFixture(std::move(engineOptions)) {
     looper = SceneObject::Create("GameLooper").GetNode();
     looper->Owner().KeepAcrossScenes();
+    looper->Owner().AddComponent<ChangeSceneManager>();
     HttpManager::Instance().Init(*looper);
     LoadManager::Instance().Init(*looper);
     SoundManager::Instance().Init(*looper);

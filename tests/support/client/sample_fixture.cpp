@@ -73,7 +73,7 @@ bool SampleFixture::AwaitScene(std::string_view name) {
         if (UIManager::Instance().IsShow(WindowName::ChangeSceneView))
             Clock::Instance().Advance(0.05);
         return SceneLoader::Instance().CurrentName() == name &&
-               !ChangeSceneManager::Instance().isChange;
+               !ChangeSceneManager::Instance()->isChange;
     });
 }
 

@@ -22,6 +22,7 @@
 #include "client/resources/loading/load_manager.h"
 #include "client/resources/pictures/head_icon_manager.h"
 #include "client/resources/update/check_version_manager.h"
+#include "client/scene/states/change_scene_manager.h"
 #include "client/scene/states/fsm.h"
 #include "client/scene/states/scene_states.h"
 #include "client/scripting/facade/widget_looks.h"
@@ -99,6 +100,7 @@ void StartUpChain::InitComponent() {
     SceneObject& looper = Game::Instance().Owner();
     looper.AddComponent<ExtendManager>();
     looper.AddComponent<ORIXInterface>();
+    looper.AddComponent<ChangeSceneManager>();
     looper.AddComponent<CaptureManager>();
     looper.AddComponent<HeadIconManager>();
     looper.AddComponent<DynamicFontTextureRebuildTracker>();

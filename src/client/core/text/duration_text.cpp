@@ -66,20 +66,23 @@ std::string GetTimeYDHM(std::int64_t t) {
     const int minutes = std::max(GetTimeMinute(t), 1);
     const int hours = minutes / 60;
     const int days = hours / 24;
-    if (minutes < 60) return LuaUtils::Format("alliance_members_online_time_minutes", {minutes});
-    if (hours < 24) return LuaUtils::Format("alliance_members_online_time_hours", {hours});
-    if (days < 365) return LuaUtils::Format("alliance_members_online_time_days", {days});
-    return LuaUtils::Format("alliance_members_online_time_years", {days / 365});
+    if (minutes < 60)
+        return LuaUtils::Format(LanguageId::alliance_members_online_time_minutes, {minutes});
+    if (hours < 24)
+        return LuaUtils::Format(LanguageId::alliance_members_online_time_hours, {hours});
+    if (days < 365) return LuaUtils::Format(LanguageId::alliance_members_online_time_days, {days});
+    return LuaUtils::Format(LanguageId::alliance_members_online_time_years, {days / 365});
 }
 
 std::string GetTimeDHM(std::int64_t t) {
     const auto ago = [](int number, std::string_view unit) {
-        return fmt::format("{} {} {}", number, Word(unit), Word("id_ago"));
+        return fmt::format("{} {} {}", number, Word(unit), Word(LanguageId::id_ago));
     };
     const int minutes = std::max(GetTimeMinute(t), 0);
     const int hours = Divide(minutes, 60);
-    if (minutes < 60) return ago(minutes, "id_minute");
-    return hours < 24 ? ago(hours, "id_hour") : ago(Divide(hours, 24), "id_day");
+    if (minutes < 60) return ago(minutes, LanguageId::id_minute);
+    return hours < 24 ? ago(hours, LanguageId::id_hour)
+                      : ago(Divide(hours, 24), LanguageId::id_day);
 }
 
 std::string GetTimeWDHM(std::int64_t t) {

@@ -62,8 +62,11 @@ void ParticleEntity::Create() {
     psList = obj->GetComponentsInTree<ParticleSystem>();
     playTime = PlayTimeOf(psList);
     if (isUI) return;
-    for (int order = SortingOrderOf(id); const Ref<ParticleSystem>& system : psList) {
-        if (const Ref<Renderer> renderer = RendererOf(system)) renderer->sortingOrder = order++;
+    // A system without a renderer still takes its place, so that the others keep their orders.
+    const int first = SortingOrderOf(id);
+    for (int index = 0; index < std::ssize(psList); ++index) {
+        if (const Ref<Renderer> renderer = RendererOf(psList[index]))
+            renderer->sortingOrder = first + index;
     }
 }
 

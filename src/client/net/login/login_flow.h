@@ -24,4 +24,7 @@ void GetPlayerIdCallback(std::string_view playerId, bool isOuterNet);
 
 void IntranetSSOLoginCallback(std::string intranetSsoUserId);
 
+/// The time a login took is reported to no one.
+inline void ReportLoginTime() {}
+
 } // namespace tarnwick::LoginFlow

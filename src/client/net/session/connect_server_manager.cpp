@@ -13,6 +13,7 @@
 #include "client/net/client.h"
 #include "client/net/session/wait_manager.h"
 #include "client/platform/orix_interface.h"
+#include "client/resources/language/language_id.h"
 #include "client/resources/language/language_manager.h"
 #include "client/scene/states/change_scene_manager.h"
 #include "client/scene/states/fsm.h"
@@ -145,7 +146,8 @@ void ConnectServerManager::OnConnect(ConnectState state) {
 // Runs on connecting, when `timeId` is not yet set and so nothing is removed, and again at the
 // time-out unless the answer has come.
 void ConnectServerManager::Authenticate() {
-    if (!ChangeSceneManager::Instance().isChange) sendNum == 0 ? SendAuthRequest() : UnConnectTip();
+    if (!ChangeSceneManager::Instance()->isChange)
+        sendNum == 0 ? SendAuthRequest() : UnConnectTip();
     TimerManager::Instance().Remove(timeId);
 }
 
@@ -170,8 +172,8 @@ void ConnectServerManager::UnConnectTip() {
     isUnConnectTip = true;
     ClearData();
     const LanguageManager& texts = LanguageManager::Instance();
-    UIHelper::ReatartCallBack1(texts.GetLanguage("error_title_opps"),
-                               texts.GetLanguage("error_server_fail_retry"),
+    UIHelper::ReatartCallBack1(texts.GetLanguage(LanguageId::error_title_opps),
+                               texts.GetLanguage(LanguageId::error_server_fail_retry),
                                [this] { ReStartGame(true); });
 }
 
@@ -214,7 +216,7 @@ void ConnectServerManager::ReloadGame() {
     ClearData();
     isReStartConnect = true;
     Global::Instance().loadStep = Global::loadStepOver;
-    ChangeSceneManager::Instance().animType = eChangeAnim::None;
+    ChangeSceneManager::Instance()->animType = eChangeAnim::None;
     if (IsInLoginState()) {
         // No state is entered that would connect. The pause spares a server that keeps dropping us.
         const auto reconnect = [this](int) {
@@ -260,7 +262,12 @@ void ConnectServerManager::ClearRetry() {
 
 void ConnectServerManager::OnlineKicked() {
     isOnlineKicked = true;
-    if (Global::Instance().isFinish) ClearData();
+    if (!Global::Instance().isFinish) return;
+    ClearData();
+    // The player is shown nothing: the texts of the notice are looked up and left unused.
+    const LanguageManager& texts = LanguageManager::Instance();
+    [[maybe_unused]] const std::string tip = texts.GetLanguage(LanguageId::OnlineKickedTip);
+    [[maybe_unused]] const std::string button = texts.GetLanguage(LanguageId::OnlineKickedBtn);
 }
 
 bool ConnectServerManager::CheckOnlineKicked() {

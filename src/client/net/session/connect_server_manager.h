@@ -115,4 +115,8 @@ private:
     bool isOnlineKicked = false;
 };
 
+/// The session of a separate world-map server, which this game does not have: it holds nothing and
+/// does nothing.
+class ConnectMapServerManager : public Single<ConnectMapServerManager> {};
+
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "base/format/positional.h"
 #include "base/text.h"
 #include "client/net/views/ticking_view.h"
+#include "client/resources/language/language_id.h"
 #include "client/resources/language/language_manager.h"
 #include "widgets/text/label.h"
 
@@ -41,7 +42,7 @@ class ConnectWaitView final : public TickingView {
 
     void Tick(double secondsShown) override {
         loading->SetActive(true);
-        const std::string tip = LanguageManager::Instance().GetLanguage("ReconnectTip");
+        const std::string tip = LanguageManager::Instance().GetLanguage(LanguageId::ReconnectTip);
         connectDecLab->SetText(FormatPositional(ReplaceAll(tip, "</br>", "\r\n"),
                                                 {5 - static_cast<int>(secondsShown)}));
     }

@@ -10,6 +10,7 @@
 #include "client/core/utils/log.h"
 #include "client/platform/android/android_platform_tool.h"
 #include "client/resources/files/hash_utils.h"
+#include "client/resources/language/language_id.h"
 #include "client/resources/language/language_manager.h"
 #include "client/ui/helper/tips.h"
 
@@ -132,7 +133,8 @@ void PlatfromBase::OnSdkPay(const std::string& json) {
     if (!FromJson(json, onSdkPayProtocol)) return Dropped("OnSdkPay");
     Message::Instance().Send(MsgCMD::OnSdkPay,
                              {onSdkPayProtocol.error, onSdkPayProtocol.payReslut});
-    if (onSdkPayProtocol.payReslut == "1") UIHelper::TipLan("PaySuccess", true);
+    if (onSdkPayProtocol.payReslut == "1")
+        UIHelper::TipLan(std::string(LanguageId::PaySuccess), true);
 }
 
 void PlatfromBase::SdkRoleLogin(const Args& args) {

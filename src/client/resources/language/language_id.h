@@ -29,6 +29,24 @@ inline constexpr std::string_view MinuteNum = "MinuteNum";
 inline constexpr std::string_view Preface = "Preface";
 inline constexpr std::string_view UploadPhotoFail = "UploadPhotoFail";
 inline constexpr std::string_view UpLoading_Photo_Suc = "UpLoading_Photo_Suc";
+inline constexpr std::string_view PaySuccess = "PaySuccess";
+inline constexpr std::string_view ReconnectTip = "ReconnectTip";
+inline constexpr std::string_view error_title_opps = "error_title_opps";
+inline constexpr std::string_view error_server_fail_retry = "error_server_fail_retry";
+inline constexpr std::string_view OnlineKickedTip = "OnlineKickedTip";
+inline constexpr std::string_view OnlineKickedBtn = "OnlineKickedBtn";
+inline constexpr std::string_view alliance_members_online_time_minutes =
+    "alliance_members_online_time_minutes";
+inline constexpr std::string_view alliance_members_online_time_hours =
+    "alliance_members_online_time_hours";
+inline constexpr std::string_view alliance_members_online_time_days =
+    "alliance_members_online_time_days";
+inline constexpr std::string_view alliance_members_online_time_years =
+    "alliance_members_online_time_years";
+inline constexpr std::string_view id_minute = "id_minute";
+inline constexpr std::string_view id_hour = "id_hour";
+inline constexpr std::string_view id_day = "id_day";
+inline constexpr std::string_view id_ago = "id_ago";
 
 // These borrow the text of another id.
 inline constexpr std::string_view EmailRecivedSucess = "ClaimedDailyTask";

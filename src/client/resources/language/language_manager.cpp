@@ -1,6 +1,9 @@
 #include "client/resources/language/language_manager.h"
 
+#include "client/core/global.h"
 #include "client/core/utils/log.h"
+#include "client/platform/sdk/platform_manager.h"
+#include "client/platform/sdk/platfrom_base.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/config/config_manager.h"
 #include "engine/device/preferences.h"
@@ -33,6 +36,8 @@ void LanguageManager::SetLanguage(std::string name) {
     language = std::move(name);
     languageDic.clear();
     LoadLanguageConfig(language);
+    const Ref<PlatfromBase>& platform = PlatformManager::platfrom();
+    if (Global::Instance().isUseSdk && platform) platform->SetLanaguage(language);
 }
 
 void LanguageManager::LoadLanguageConfig(const std::string& name) {

@@ -23,7 +23,7 @@ public:
     /// Every run starts in English. The scripts change to the player's choice.
     void Init() { language = EN; }
 
-    /// The language's bundle must be loaded.
+    /// The language's bundle must be loaded. The publisher's SDK, when it runs, is told too.
     void SetLanguage(std::string name);
 
     /// Stores the choice, and adds that language's table to the texts.

@@ -1,5 +1,7 @@
 #include "client/resources/language/language_text.h"
 
+#include <functional>
+
 #include "base/error.h"
 #include "base/format/positional.h"
 #include "client/resources/language/language_manager.h"
@@ -14,6 +16,18 @@ FormatArgument ToArgument(const Value& value) {
     return value.ToText();
 }
 
+/// `id` names the text for the debug marks; `shown` is what the error text shows of it.
+std::string Fill(std::string_view text, std::string_view id, const Args& values,
+                 const std::function<std::string()>& shown) {
+    std::vector<FormatArgument> arguments;
+    for (const Value& value : values) arguments.push_back(ToArgument(value));
+    try {
+        return LanguageManager::Instance().GetDebugLan(FormatPositional(text, arguments), id, true);
+    } catch (const Error&) {
+        return "[FF0000]Format error :" + shown() + "[-]";
+    }
+}
+
 } // namespace
 
 std::string GetLanguage(std::string_view id, bool enableDeubg) {
@@ -22,14 +36,11 @@ std::string GetLanguage(std::string_view id, bool enableDeubg) {
 }
 
 std::string Format(std::string_view id, const Args& values) {
-    std::vector<FormatArgument> arguments;
-    for (const Value& value : values) arguments.push_back(ToArgument(value));
-    try {
-        const std::string text = FormatPositional(GetLanguage(id, false), arguments);
-        return LanguageManager::Instance().GetDebugLan(text, id, true);
-    } catch (const Error&) {
-        return "[FF0000]Format error :" + GetLanguage(id, true) + "[-]";
-    }
+    return Fill(GetLanguage(id, false), id, values, [&] { return GetLanguage(id, true); });
+}
+
+std::string FormatDirect(std::string_view text, const Args& values) {
+    return Fill(text, text, values, [&] { return std::string(text); });
 }
 
 } // namespace tarnwick::LuaUtils

@@ -13,4 +13,7 @@ std::string GetLanguage(std::string_view id, bool enableDeubg);
 /// error text.
 std::string Format(std::string_view id, const Args& values);
 
+/// As `Format`, for a text that is given as it stands and is not looked up.
+std::string FormatDirect(std::string_view text, const Args& values);
+
 } // namespace tarnwick::LuaUtils

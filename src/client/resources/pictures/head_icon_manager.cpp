@@ -8,6 +8,7 @@
 #include "client/net/session/connect_server_manager.h"
 #include "client/platform/android/extend_manager.h"
 #include "client/resources/files/file_utils.h"
+#include "client/resources/language/language_id.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/ui/helper/tips.h"
 #include "engine/render/assets/texture.h"
@@ -89,9 +90,9 @@ void HeadIconManager::UpLoadComplete(const std::optional<std::string>& reply) {
     isUploading = false;
     if (!reply) {
         GameUtils::LogError("http上传图片失败");
-        return UIHelper::TipLan("UploadPhotoFail", true);
+        return UIHelper::TipLan(std::string(LanguageId::UploadPhotoFail), true);
     }
-    UIHelper::TipLan("UpLoading_Photo_Suc", true);
+    UIHelper::TipLan(std::string(LanguageId::UpLoading_Photo_Suc), true);
 }
 
 } // namespace tarnwick

@@ -8,6 +8,8 @@
 #include "client/core/msg_cmd.h"
 #include "client/core/timer_manager.h"
 #include "client/core/utils/log.h"
+#include "client/platform/sdk/platform_manager.h"
+#include "client/platform/sdk/platfrom_base.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/config/config_manager.h"
 #include "client/resources/language/language_manager.h"
@@ -55,11 +57,14 @@ std::string StepText(int step) {
         text, {FormatNumber(LoadedFraction() * megabytes, "F2"), FormatNumber(megabytes, "F2")});
 }
 
+/// Empty unless the SDK object path is in use, and without an id until the SDK has logged in.
 std::string UserText() {
     const Global& global = Global::Instance();
     if (!global.isUseSdk) return "";
     const bool hasStage = global.loginStat >= 1 && global.loginStat <= std::ssize(loginStages);
-    return fmt::format("{}UID:", hasStage ? loginStages[global.loginStat - 1] : "");
+    const Ref<PlatfromBase>& platform = PlatformManager::platfrom();
+    return fmt::format("{}UID:{}", hasStage ? loginStages[global.loginStat - 1] : "",
+                       platform ? platform->account.userid : "");
 }
 
 /// Covers the start, a reload and a change of scene. Its bar runs once across all steps of the

@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "client/core/message.h"
+#include "client/scene/camera/scene_controller.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
@@ -19,6 +20,12 @@ public:
     void FullScreenView(bool state);
 
     void RecvMsg(int cmd, const Args& data) override;
+
+    // The castle has no animations, pointer handling or fog of its own, so these do nothing.
+    void OnAnimFinish(float /*time*/) {}
+    void MouseEventHandler(SceneController::MouseEvent /*type*/, bool /*isOnUI*/,
+                           bool /*isStopped*/) {}
+    void SetFog() {}
 
     Ref<SceneControllerIn2dMode> sceneCtrl; ///< For the scripts to fill.
     Ref<SceneObject> scenePos;

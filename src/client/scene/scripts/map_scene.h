@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/maths.h"
+#include "binding/runtime/value.h"
+#include "client/scene/camera/scene_controller.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
 
 class Camera;
-class SceneController;
 
 /// The scripts' anchor on the world map. They fill its fields, and it gives them a late step in
 /// every frame until its object ends, also after `Dispose`.
@@ -26,6 +27,16 @@ public:
 
     /// Puts the camera back to `tempPos` and `tempDis`, and shows the armies again.
     void LeaveAllianceBuildView();
+
+    // The scripts place the camera, the armies and the lines on the map, so these do nothing.
+    void RecvMsg(int /*cmd*/, const Args& /*data*/) {}
+    void CameraChange() {}
+    void SetMapPos() {}
+    void JumpTraderPos() {}
+    void SetArmyLine() {}
+    void MouseEventHandler(SceneController::MouseEvent /*type*/, bool /*isOnUI*/,
+                           bool /*isStopped*/) {}
+    void EnterAllianceBuildView() {}
 
     Ref<Camera> mCamera;
     Ref<SceneController> sceneCtrl;

@@ -9,12 +9,12 @@ namespace tarnwick {
 /// The older battle, which has no scene of its own and no number in the game's machine.
 class BattleSceneState final : public GameState {
 public:
-    void Enter(const Value&) override { ChangeSceneManager::Instance().isChange = true; }
+    void Enter(const Value&) override { ChangeSceneManager::Instance()->isChange = true; }
 
     void LoadComplete() override {
         const eChangeAnim curtain = ReplaceLoadingView();
         const bool isFromLogin = Global::Instance().CurrentSceneState() == SceneState::Login;
-        ChangeSceneManager::Instance().animType = isFromLogin ? eChangeAnim::Mask : curtain;
+        ChangeSceneManager::Instance()->animType = isFromLogin ? eChangeAnim::Mask : curtain;
     }
 
     void LoadSceneComplete() override { PlayerDatabase::CheckSceneMusic(); }

@@ -7,11 +7,14 @@
 #include "client/core/msg_cmd.h"
 #include "client/core/utils/log.h"
 #include "client/ui/manager/ui_manager.h"
+#include "engine/object/object_type.h"
 #include "engine/scene/scene_loader.h"
 
 namespace tarnwick {
 
 namespace {
+
+const Registration<ChangeSceneManager> registration;
 
 bool IsCurtainShown() {
     return UIManager::Instance().IsShow(WindowName::ChangeSceneView);
@@ -41,7 +44,7 @@ void ChangeSceneManager::PlayCurtain(CallBack onEnd) {
 
 void ChangeSceneManager::MaskAniCallBack() {
     CallOnce(maskCallBack);
-    loading = RoutineRunner::Instance().Start(LoadScene());
+    loading = StartRoutine(LoadScene());
 }
 
 Routine ChangeSceneManager::LoadScene() {

@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "base/single.h"
+#include "client/core/newest.h"
 #include "engine/loop/routine.h"
+#include "engine/scene/component.h"
 
 namespace tarnwick {
 
@@ -16,10 +17,14 @@ enum class eChangeAnim {
     EndMask,   ///< Opens, and hides.
 };
 
-/// Changes the engine's scene behind the curtain, "ChangeSceneView".
-class ChangeSceneManager : public Single<ChangeSceneManager> {
+/// Changes the engine's scene behind the curtain, "ChangeSceneView". The boot object carries it,
+/// and the scene loads in its routine.
+class ChangeSceneManager final : public Component {
 public:
     using CallBack = std::function<void()>;
+
+    /// Empty until the boot object has added it.
+    static Ref<ChangeSceneManager> Instance() { return Newest<ChangeSceneManager>(); }
 
     /// Plays `animType` unless the curtain is shown already. An error in a callback is logged, and
     /// the change goes on, so that the curtain always opens again.
@@ -35,6 +40,7 @@ public:
     eChangeAnim animType = eChangeAnim::None;
 
 private:
+    void OnCreate() override { Newest<ChangeSceneManager>() = *this; }
     Routine LoadScene();
 
     std::string sceneName;

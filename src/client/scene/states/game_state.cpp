@@ -54,18 +54,18 @@ eChangeAnim GameState::ReplaceLoadingView() {
 }
 
 void GameState::ChangeScene(std::string sceneName, eChangeAnim curtain) {
-    ChangeSceneManager::Instance().animType = curtain;
+    ChangeSceneManager::Instance()->animType = curtain;
     ChangeScene(std::move(sceneName));
 }
 
 void GameState::ChangeScene(std::string sceneName) {
-    ChangeSceneManager::Instance().ChangeScene(std::move(sceneName), MaskComplete,
-                                               Then(&GameState::LoadSceneComplete));
+    ChangeSceneManager::Instance()->ChangeScene(std::move(sceneName), MaskComplete,
+                                                Then(&GameState::LoadSceneComplete));
 }
 
 void CurtainFirstState::LoadBehindCurtain(const Ids& ids, const std::string& tag) {
     waitChangeSceneView = !Load(ids, tag);
-    ChangeSceneManager::Instance().animType = eChangeAnim::BeginMask;
+    ChangeSceneManager::Instance()->animType = eChangeAnim::BeginMask;
     ChangeSceneManager::PlayCurtain(
         waitChangeSceneView ? Then(&CurtainFirstState::ChangeSceneAnimEnd) : nullptr);
 }

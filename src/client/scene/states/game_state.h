@@ -29,7 +29,7 @@ protected:
     static Ids GatherIds(std::string_view group, std::string_view scriptFunction);
 
     /// Before the scripts are asked what to load, since the session holds back while it is set.
-    static void MarkChanging() { ChangeSceneManager::Instance().isChange = true; }
+    static void MarkChanging() { ChangeSceneManager::Instance()->isChange = true; }
 
     /// Marks the change as under way, and queues the ids. `LoadComplete` follows in a later frame.
     /// True when anything has to be loaded.

@@ -42,13 +42,13 @@ class ChangeSceneView final : public View, IMessage {
         Message::Instance().Remove(MsgCMD::ChangeSceneAnimation, *this);
         action = nullptr;
         // Cleared first, since a script that hears of the end may start the next change.
-        ChangeSceneManager::Instance().isChange = false;
+        ChangeSceneManager::Instance()->isChange = false;
         Message::Instance().Send(MsgCMD::ChangeSceneViewClose);
     }
 
     void RecvMsg(int, const Args& data) override {
         if (!data.empty()) action = data.front().AsAction();
-        animType = ChangeSceneManager::Instance().animType;
+        animType = ChangeSceneManager::Instance()->animType;
         switch (animType) {
             case eChangeAnim::BeginMask: return Slide(openOffset, closedOffset, 0);
             case eChangeAnim::EndMask: return Slide(closedOffset, openOffset, openingDelay);

@@ -45,7 +45,7 @@ void BindTextFacade(Binder& binder) {
                   [](Text id) { return LuaUtils::GetLanguage(id + "_description", true); })
         .Function("GetLanguageForInfo1",
                   [](Text id) { return LuaUtils::GetLanguage(id + "_1_description", true); })
-        .Function<&LuaUtils::Format>("FormatDirect")
+        .Function<&LuaUtils::FormatDirect>("FormatDirect")
         .Function<&LuaUtils::FormatText>("FormatText")
         .Function<&LuaUtils::FormatDesc>("FormatDesc")
         .Function<&LuaUtils::CheckUrl>("CheckUrl")

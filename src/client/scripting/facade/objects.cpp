@@ -1,6 +1,5 @@
 #include "client/scripting/facade/objects.h"
 
-#include "base/log.h"
 #include "client/core/utils/log.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_library.h"
@@ -48,8 +47,8 @@ int GetLayerMask(const std::vector<std::string>& layerNames) {
 
 void PlayAnimator(Node& node, std::string_view stateName) {
     const Ref<Animator> animator = node.Owner().GetComponentInTree<Animator>();
-    if (!animator) return Log::Info("Not Fount Animator");
-    Log::Info("{} Found", animator->Name());
+    if (!animator) return GameUtils::Log("Not Fount Animator");
+    GameUtils::Log(fmt::format("{} Found", animator->Name()));
     animator->Play(stateName);
 }
 

@@ -36,6 +36,10 @@ void NumberRows(List&, std::optional<List::Rows> rows) {
     for (int index = 0; const auto& row : *rows) List::SetDataIndex(*row, index++);
 }
 
+void SetNowView(List& list, const std::shared_ptr<LuaView>& view) {
+    list.nowView = view;
+}
+
 void BindScrollController(Binder& binder) {
     binder.Class<List, ScrollView>("ScrollController")
         .Doc("A list that makes objects only for the rows in its window and recycles them.")
@@ -79,10 +83,8 @@ void BindScrollController(Binder& binder) {
         .Property<&List::FirstIndex>("FirstIndex")
         .Property<&List::LastIndex>("LastIndex")
         .Property<&List::CheckOnBottom>("IsOnBottom")
-        .Field<&List::moveCallBack>("MoveCallBack")
-        .Property(
-            "NowView", [](List& list) { return list.nowView.lock(); },
-            [](List& list, const std::shared_ptr<LuaView>& view) { list.nowView = view; });
+        .WriteOnlyField<&List::moveCallBack>("MoveCallBack")
+        .WriteOnlyProperty<&SetNowView>("NowView");
 }
 
 } // namespace

@@ -73,7 +73,7 @@ void LuaView::Dispose() {
     DestoryBlurBackground();
     funcDic.clear();
     globals = {};
-    showViewData.clear();
+    showViewData.reset();
     if (gameObject) std::exchange(gameObject, nullptr)->DestroyNow();
 }
 

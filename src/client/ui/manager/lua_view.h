@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/text.h"
 #include "binding/runtime/lua_table.h"
 #include "client/core/message.h"
@@ -50,7 +52,9 @@ public:
     void DestoryBlurBackground();
 
     bool canShowLoadLevelUpUI = false;
-    Args showViewData;                ///< Of the last `ShowLuaNew`, for the back action.
+    /// Of the last `ShowLuaNew`, for the back action, also when it is empty. None while only
+    /// `ShowLua` has shown the view.
+    std::optional<Args> showViewData;
     std::vector<std::string> needRes; ///< The bundles that it declares, and then `prefabPackage`.
     std::string prefabPackage;
 

@@ -156,7 +156,8 @@ void UIManager::Update() {
         }
         const std::shared_ptr<LuaView> view = wait->view;
         waits.erase(wait);
-        state == BundleWait::State::Ready ? FinishShow(view, Args(view->showViewData)) : HideMask();
+        state == BundleWait::State::Ready ? FinishShow(view, Args(*view->showViewData))
+                                          : HideMask();
         wait = waits.begin(); // The scripts may have changed the list.
     }
     GameUtils::Log(fmt::format("加载资源delta = {}", Clock::Instance().DeltaTime()));
@@ -251,10 +252,10 @@ void UIManager::Reopen(const std::string& name) {
     const std::shared_ptr<LuaView> luaView = FindLuaView(name);
     if (!luaView) {
         Show(name);
-    } else if (luaView->showViewData.empty()) {
-        ShowLua(name, view->layer, view->isFull);
+    } else if (luaView->showViewData) {
+        ShowLuaNew(name, Args(*luaView->showViewData));
     } else {
-        ShowLuaNew(name, Args(luaView->showViewData));
+        ShowLua(name, view->layer, view->isFull);
     }
     Guarded([&] { view->Back(); });
 }
