@@ -24,6 +24,21 @@ struct Reconnecting : NetFixture {
         ASSERT_TRUE(RunUntil([&] { return global.CurrentSceneState() == SceneState::Castle; }));
         EXPECT_EQ(game.CountConnections(), 2);
     }
+
+    /// Starts against a closed port, and lets the first retry reach the game server. Gives the
+    /// closed port.
+    int StartAndConnectOnTheFirstRetry() {
+        const int closedPort = TcpListener().Port();
+        EditPackage("GameConfig.txt", fmt::format(R"("{}")", game.Port()),
+                    std::to_string(closedPort));
+        Start();
+        EXPECT_TRUE(RunUntil([&] { return CountLogged("Connection refused") == 1; }));
+        Pass(0);
+        session.SetPORT(game.Port());
+        Pass(5.6, 2);
+        AwaitRequests(1001, 1);
+        return closedPort;
+    }
 };
 
 TEST_F(Reconnecting, ARefusedConnectIsRetriedThreeTimesAndThenOffersARestart) {
@@ -55,14 +70,7 @@ TEST_F(Reconnecting, ARefusedConnectIsRetriedThreeTimesAndThenOffersARestart) {
 }
 
 TEST_F(Reconnecting, ARetryThatConnectsEndsTheRetriesAndTheirCount) {
-    const int closedPort = TcpListener().Port();
-    EditPackage("GameConfig.txt", fmt::format(R"("{}")", game.Port()), std::to_string(closedPort));
-    Start();
-    ASSERT_TRUE(RunUntil([&] { return CountLogged("Connection refused") == 1; }));
-    Pass(0);
-    session.SetPORT(game.Port());
-    Pass(5.6, 2);
-    AwaitRequests(1001, 1);
+    const int closedPort = StartAndConnectOnTheFirstRetry();
     AwaitReplies();
     EXPECT_FALSE(Views().IsShow("ConnectWaitView"));
     for (int period = 1; period <= 4; ++period) Pass(5.6, 2);
@@ -89,14 +97,7 @@ TEST_F(Reconnecting, ARetryThatConnectsEndsTheRetriesAndTheirCount) {
 
 TEST_F(Reconnecting, ARetryThatConnectsIsTimedAsAnyConnect) {
     game.Serve(1001, nullptr);
-    const int closedPort = TcpListener().Port();
-    EditPackage("GameConfig.txt", fmt::format(R"("{}")", game.Port()), std::to_string(closedPort));
-    Start();
-    ASSERT_TRUE(RunUntil([&] { return CountLogged("Connection refused") == 1; }));
-    Pass(0);
-    session.SetPORT(game.Port());
-    Pass(5.6, 2);
-    AwaitRequests(1001, 1);
+    StartAndConnectOnTheFirstRetry();
     Pass(7.8);
     EXPECT_FALSE(Views().IsShow("UI_Reatart"));
     Pass(0.3);
