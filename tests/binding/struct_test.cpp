@@ -108,6 +108,7 @@ TEST_F(StructTest, UnpackingStartsAtAPositionAndTakesLengthsFromTheData) {
         R"(select('#', struct.unpack('I2 c0', '\3\0abc')) == 2)",
         R"(struct.unpack('>i4 c0', struct.pack('>i4 c0', 5, 'hello')) == 'hello')",
         R"(struct.pack('c0 c2', 'whole', 'cut off') == 'wholecu')",
+        R"(struct.unpack('c2 c0', '03abcd') == 'abc')",
         R"(tostring(struct.unpack('d', ('\255'):rep(8))) == 'nan')",
         R"(struct.pack('i', 1) == struct.pack('=i', 1) and struct.pack('>=i', 1) == struct.pack('i', 1))",
         R"(struct.pack('>I', bit.bnot(0)) == '\255\255\255\255')",

@@ -133,8 +133,13 @@ int Unpack(lua_State* lua) {
     };
     const auto popLength = [&] {
         const int top = lua_gettop(lua);
-        if (top == argumentCount || lua_type(lua, top) == LUA_TSTRING) {
+        if (top == argumentCount || !lua_isnumber(lua, top)) {
             throw Error("format 'c0' needs a previous size");
+        }
+        // A length written out in digits serves as well as a binary one.
+        if (lua_type(lua, top) == LUA_TSTRING) {
+            lua_pushnumber(lua, lua_tonumber(lua, top));
+            lua_replace(lua, top);
         }
         const std::size_t length = Stack::ReadUnsigned64({lua, top});
         lua_pop(lua, 1);
