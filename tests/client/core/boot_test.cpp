@@ -1,3 +1,4 @@
+#include "base/type_name.h"
 #include "client/core/boot/game.h"
 #include "client/core/database_manager.h"
 #include "client/core/global.h"
@@ -8,6 +9,7 @@
 #include "client/scripting/lua_manager.h"
 #include "engine/device/preferences.h"
 #include "engine/loop/application.h"
+#include "engine/scene/scene_object.h"
 #include "support/client/sample_fixture.h"
 
 namespace tarnwick {
@@ -29,6 +31,16 @@ TEST_F(StartUp, GoesThroughItsStepsToRunningScripts) {
     }));
     EXPECT_THAT(steps, ElementsAre(0, 2, 3, 4, 5));
     EXPECT_TRUE(Global::Instance().isRelease);
+
+    // The components come in the order of the start, and a release build adds no console and no
+    // frame-rate meter.
+    std::vector<std::string> components;
+    for (const Ref<Component>& component : Game::Instance().Owner().GetComponents<Component>())
+        components.push_back(TypeName(typeid(*component)));
+    EXPECT_THAT(components,
+                ElementsAre("Game", "ExtendManager", "ORIXInterface", "ChangeSceneManager",
+                            "CaptureManager", "HeadIconManager", "DynamicFontTextureRebuildTracker",
+                            "LogReportManager", "BattleRecordLoadManager"));
     EXPECT_EQ(Preferences::Instance().GetString("Language"), "English");
 
     RunLua(R"(

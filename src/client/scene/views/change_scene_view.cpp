@@ -49,6 +49,10 @@ class ChangeSceneView final : public View, IMessage {
     void RecvMsg(int, const Args& data) override {
         if (!data.empty()) action = data.front().AsAction();
         animType = ChangeSceneManager::Instance()->animType;
+        SetData();
+    }
+
+    void SetData() {
         switch (animType) {
             case eChangeAnim::BeginMask: return Slide(openOffset, closedOffset, 0);
             case eChangeAnim::EndMask: return Slide(closedOffset, openOffset, openingDelay);
