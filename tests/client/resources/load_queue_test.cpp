@@ -166,8 +166,7 @@ TEST_F(Downloader, StartsOverAfterAStallOrAnErrorAndSweepsUpAfterAKilledRun) {
     server.Http().AddFault({.kind = HttpFault::Kind::Status, .times = 1});
     Download(entry, [&] {
         const int timeOuts = CountLogged("download timeout.");
-        return timeOuts == 0 ? queue.GetProgress() >= 50
-                             : timeOuts == 1 && CountLogged("Big_") == 3;
+        return timeOuts == 0 ? queue.GetProgress() > 0 : timeOuts == 1 && CountLogged("Big_") == 3;
     });
     EXPECT_EQ(server.Http().CountRequests("Big"), 3);
     EXPECT_THAT(StoredFiles(), ElementsAre(FileUtils::PersistentDataPath(entry->ResPathWithMd5())));
