@@ -174,6 +174,13 @@ TEST_F(Downloader, StartsOverAfterAStallOrAnErrorAndSweepsUpAfterAKilledRun) {
     EXPECT_EQ(entry->errorNum, 0);
 }
 
+TEST_F(Downloader, AFileLengthComesFromTheHeadersAndIsZeroWhenTheServerHasNone) {
+    WriteFile("cdn/sized", std::string(1234, 'x'));
+    EXPECT_EQ(DownLoad::GetFileLength(FileUtils::GetWebPath("sized")), 1234);
+    EXPECT_EQ(server.Http().Requests().back().method, "HEAD");
+    EXPECT_EQ(DownLoad::GetFileLength(FileUtils::GetWebPath("missing")), 0);
+}
+
 TEST_F(Downloader, SlowLinkIsNoStallAndAnEmptyFileNeedsNoRequest) {
     server.Http().AddFault({.kind = HttpFault::Kind::Trickle});
     float progress = 0;
