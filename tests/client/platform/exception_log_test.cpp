@@ -2,6 +2,9 @@
 
 #include "base/json.h"
 #include "base/text.h"
+#include "client/core/global.h"
+#include "client/platform/sdk/platform_manager.h"
+#include "client/platform/sdk/platfrom_base.h"
 #include "client/platform/services/log_report_manager.h"
 #include "client/resources/files/file_utils.h"
 #include "client/scripting/script_calls.h"
@@ -52,6 +55,19 @@ TEST_F(ExceptionLog, ARepeatedScriptErrorLeavesOneLineWithItsTraceback) {
     EXPECT_THAT(record.TextAt("stackTrace"), HasSubstr("in function 'Explode'"));
     EXPECT_EQ(record.Members().front().first, "gameVersion");
     EXPECT_EQ(record.TextAt("md5").size(), 32u);
+}
+
+TEST_F(ExceptionLog, TheSdkAccountNamesTheUserWheneverItsComponentExists) {
+    ASSERT_FALSE(Global::Instance().isUseSdk);
+    PlatformManager::Instance().SelectPlatfrom(PlatfromType::Pavoc);
+    PlatformManager::platfrom()->account.userid = "u42";
+    reports->HandleLog("c", "t", LogType::Exception);
+
+    const std::vector<std::string> lines = Lines();
+    ASSERT_THAT(lines, SizeIs(1));
+    const JsonValue record = JsonValue::Parse(lines[0], "record");
+    EXPECT_EQ(record.Members().front().first, "userId");
+    EXPECT_EQ(record.TextAt("userId"), "u42");
 }
 
 TEST_F(ExceptionLog, OnlyThoseOfTheMainThreadAreRecorded) {

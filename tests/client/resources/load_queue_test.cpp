@@ -166,13 +166,19 @@ TEST_F(Downloader, StartsOverAfterAStallOrAnErrorAndSweepsUpAfterAKilledRun) {
     server.Http().AddFault({.kind = HttpFault::Kind::Status, .times = 1});
     Download(entry, [&] {
         const int timeOuts = CountLogged("download timeout.");
-        return timeOuts == 0 ? queue.GetProgress() >= 50
-                             : timeOuts == 1 && CountLogged("Big_") == 3;
+        return timeOuts == 0 ? queue.GetProgress() > 0 : timeOuts == 1 && CountLogged("Big_") == 3;
     });
     EXPECT_EQ(server.Http().CountRequests("Big"), 3);
     EXPECT_THAT(StoredFiles(), ElementsAre(FileUtils::PersistentDataPath(entry->ResPathWithMd5())));
     EXPECT_EQ(entry->pathType, LoadPathType::PersistentDataPath);
     EXPECT_EQ(entry->errorNum, 0);
+}
+
+TEST_F(Downloader, AFileLengthComesFromTheHeadersAndIsZeroWhenTheServerHasNone) {
+    WriteFile("cdn/sized", std::string(1234, 'x'));
+    EXPECT_EQ(DownLoad::GetFileLength(FileUtils::GetWebPath("sized")), 1234);
+    EXPECT_EQ(server.Http().Requests().back().method, "HEAD");
+    EXPECT_EQ(DownLoad::GetFileLength(FileUtils::GetWebPath("missing")), 0);
 }
 
 TEST_F(Downloader, SlowLinkIsNoStallAndAnEmptyFileNeedsNoRequest) {

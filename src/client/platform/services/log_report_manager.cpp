@@ -5,7 +5,6 @@
 
 #include "base/json.h"
 #include "base/text.h"
-#include "client/core/global.h"
 #include "client/core/newest.h"
 #include "client/core/utils/log.h"
 #include "client/platform/sdk/platform_manager.h"
@@ -74,8 +73,7 @@ void LogReportManager::HandleLog(const std::string& condition, const std::string
     }
 
     const Ref<PlatfromBase>& platform = PlatformManager::platfrom();
-    if (Global::Instance().isUseSdk && platform)
-        logJsonDict.emplace_back("userId", platform->account.userid);
+    if (platform) logJsonDict.emplace_back("userId", platform->account.userid);
     logJsonDict.emplace_back("gameVersion", CheckVersionManager::Instance().version);
     logJsonDict.emplace_back("condition", condition);
     logJsonDict.emplace_back("stackTrace", logBuilder);

@@ -59,9 +59,10 @@ bool DownLoad::Job::Fetch(StagedFile& file, std::stop_token stop) {
     };
     const auto receive = [&](std::string_view bytes) {
         time = clock.RealTime();
+        // What was written before these bytes, so the last piece is shown only by completion.
+        progress = std::min(static_cast<float>(received) / totalSize, 1.0f);
         received += std::ssize(bytes);
         if (received > totalSize && !acceptsMostOfIt) throw Error("the file is too long");
-        progress = std::min(static_cast<float>(received) / totalSize, 1.0f);
         if (buffer.append(bytes).size() < readSize) return;
         flush();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
