@@ -110,7 +110,7 @@ TEST_F(StructTest, UnpackingStartsAtAPositionAndTakesLengthsFromTheData) {
         R"(struct.pack('c0 c2', 'whole', 'cut off') == 'wholecu')",
         R"(struct.unpack('c2 c0', '03abcd') == 'abc')",
         R"(tostring(struct.unpack('d', ('\255'):rep(8))) == 'nan')",
-        R"(struct.pack('i', 1) == struct.pack('=i', 1) and struct.pack('>=i', 1) == struct.pack('i', 1))",
+        R"(select('#', struct.unpack('', 'ab', 3)) == 1)",
         R"(struct.pack('>I', bit.bnot(0)) == '\255\255\255\255')",
         // Negative values sign-extend also when packed as unsigned.
         R"(struct.pack('<I10', -2) == '\254' .. ('\255'):rep(9))",
@@ -124,21 +124,27 @@ TEST_F(StructTest, SizeCountsPaddingAndRefusesWhatTheDataDecides) {
         "struct.size('!bd') == 16 and struct.size('!4 b i16') == 20 and struct.size('!8 b i3') == "
         "6",
         "struct.size('!2 b d') == 10 and struct.size('! b c5 h') == 8",
+        // A size that is no power of 2 is padded by a mask, and need not end up aligned.
+        "struct.size('!4 i3') == 5 and struct.size('!4 b i3') == 6 and struct.size('!4 h i3') == 5",
+        "struct.size('!16 b i12') == 24 and struct.size('!8 i5 i6') == 20",
     });
 }
 
 TEST_F(StructTest, MalformedInputSaysWhatIsWrong) {
     ExpectErrors({
-        {"struct.pack('q', 1)", "invalid format option 'q'"},
+        {"struct.pack('q', 1)", "argument 1: invalid format option 'q'"},
+        {"struct.unpack(' #', '')", "argument 1: invalid format option '#'"},
         {"struct.pack('i33', 1)", "integral size 33 is larger than limit of 32"},
         {"struct.size('I40')", "integral size 40 is larger than limit of 32"},
         {"struct.pack('i0', 1)", "integral size (0) out of limits [1,32]"},
-        {"struct.size('i99999999999')", "a size in the format is too large"},
-        {"struct.size('c2147483648')", "a size in the format is too large"},
-        {"struct.size('!99999999999')", "a size in the format is too large"},
+        {"struct.size('i99999999999')", "integral size overflow"},
+        {"struct.size('c2147483648')", "integral size overflow"},
+        {"struct.size('!99999999999')", "integral size overflow"},
+        {"struct.pack('=i', 1)", "invalid format option '='"},
         {"struct.pack('!3 i', 1)", "alignment 3 is not a power of 2"},
         {"struct.pack('!0 i', 1)", "alignment 0 is not a power of 2"},
-        {"struct.pack('bb', 1)", "argument 3: integer expected, got no value"},
+        {"struct.pack('bb', 1)", "argument 3: number expected, got no value"},
+        {"struct.pack('I', {})", "argument 2: number expected, got table"},
         {"struct.pack('B', 256)", "argument 2: 256 is out of range"},
         {"struct.pack('b', -129)", "-129 is out of range"},
         {"struct.pack('i16', 2^64)", "is out of range"},
@@ -149,21 +155,23 @@ TEST_F(StructTest, MalformedInputSaysWhatIsWrong) {
         {"struct.unpack('i', 'abc')", "argument 2: data string too short"},
         {"struct.unpack('!4 b i', '\\1\\0\\0\\0\\0\\0\\0')", "data string too short"},
         {"struct.unpack('x', '')", "data string too short"},
-        {"struct.unpack('b', 'a', 3)", "data string too short"},
-        {"struct.unpack('s', 'abc', 9)", "data string too short"},
+        {"struct.unpack('b', 'a', 2)", "data string too short"},
+        {"struct.unpack('s', 'abc', 4)", "unfinished string in data"},
+        {"struct.unpack('', 'a', 3)", "argument 3: offset out of range"},
+        {"struct.unpack('b', 'a', -1)", "argument 3: offset out of range"},
         {"struct.unpack('Bc0', '\\9a')", "data string too short"},
         {"struct.unpack('s', 'abc')", "unfinished string in data"},
         {"struct.unpack('bc0', '\\255a')", "-1 is out of range"},
         {"struct.unpack('c0', 'a')", "format 'c0' needs a previous size"},
         {"struct.unpack('c1 c0', 'ab')", "format 'c0' needs a previous size"},
-        {"struct.unpack('b', 'a', 0)", "argument 3: 0 is out of range"},
+        {"struct.unpack('b', 'a', 0)", "argument 3: offset out of range"},
         {"struct.unpack('<I9', ('\\0'):rep(8) .. '\\1')", "9-byte integer does not fit into Lua"},
         {"struct.unpack('<i9', ('\\255'):rep(8) .. '\\0')", "9-byte integer does not fit"},
         {"struct.unpack('>i16', ('\\255'):rep(8) .. '\\127' .. ('\\255'):rep(7))",
          "16-byte integer does not fit"},
         {"struct.unpack('<I32', ('\\255'):rep(32))", "32-byte integer does not fit"},
-        {"struct.size('s')", "argument 1: option 's' has no fixed size"},
-        {"struct.size('b c0')", "argument 1: option 'c0' has no fixed size"},
+        {"struct.size('s')", "argument 1: options 's' has no fixed size"},
+        {"struct.size('b c0')", "argument 1: options 'c0' has no fixed size"},
     });
 }
 

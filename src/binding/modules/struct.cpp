@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "binding/convert/wide_integer.h"
 #include "binding/modules/modules.h"
@@ -43,6 +42,10 @@ Bytes ReadNumber(Slot slot, const Item& item) {
     if (item.kind == Item::Double) {
         return BytesOf(std::bit_cast<std::uint64_t>(Stack::ReadNumber(slot)), 0);
     }
+    // Any number will do, and is cut to a whole one.
+    if (!lua_isnumber(slot.lua, slot.index) && !ReadWideInteger(slot)) {
+        Stack::Refuse(slot, Convert<double>::type);
+    }
     WideInteger value;
     if (item.size < luaIntegerSize) {
         const std::int64_t range = std::int64_t{1} << (8 * item.size);
@@ -73,7 +76,7 @@ void AppendText(std::string& bytes, Slot slot, const Item& item) {
 }
 
 int Pack(lua_State* lua) {
-    StructFormat format(Stack::ReadString({lua, 1, 1}));
+    StructFormat format({lua, 1, 1});
     std::string bytes;
     for (int index = 1; const auto item = format.Next();) {
         bytes.append(item->kind == Item::Padding ? 1 : item->PaddingAt(bytes.size()), '\0');
@@ -117,12 +120,15 @@ void PushNumber(lua_State* lua, std::string_view data, const Item& item) {
 
 int Unpack(lua_State* lua) {
     constexpr int argumentCount = 3;
-    StructFormat format(Stack::ReadString({lua, 1, 1}));
+    StructFormat format({lua, 1, 1});
     const std::string_view data = Stack::ReadString({lua, 2, 2});
     lua_settop(lua, argumentCount);
     std::size_t offset = 0;
     if (!lua_isnil(lua, 3)) {
-        offset = Stack::ReadInteger({lua, 3, 3}, 1, std::numeric_limits<std::int64_t>::max()) - 1;
+        const WideInteger position = ReadAnyInteger({lua, 3, 3});
+        const bool isNegative = !position.isUnsigned && position.bits < 0;
+        offset = static_cast<std::uint64_t>(position.bits) - 1;
+        if (isNegative || offset > data.size()) throw BadValue({lua, 3, 3}, "offset out of range");
     }
 
     const auto take = [&](std::size_t size) {
@@ -147,7 +153,8 @@ int Unpack(lua_State* lua) {
     };
 
     while (const auto item = format.Next()) {
-        luaL_checkstack(lua, 1, "too many results");
+        // Room for the value and for the position that ends the results.
+        luaL_checkstack(lua, 2, "too many results");
         take(item->PaddingAt(offset));
         if (item->kind == Item::Padding) {
             take(1);
@@ -167,12 +174,12 @@ int Unpack(lua_State* lua) {
 }
 
 int Size(lua_State* lua) {
-    StructFormat format(Stack::ReadString({lua, 1, 1}));
+    StructFormat format({lua, 1, 1});
     std::size_t size = 0;
     while (const auto item = format.Next()) {
         if (item->size == 0) {
             const char* option = item->kind == Item::ZeroEnded ? "s" : "c0";
-            throw BadValue({lua, 1, 1}, fmt::format("option '{}' has no fixed size", option));
+            throw BadValue({lua, 1, 1}, fmt::format("options '{}' has no fixed size", option));
         }
         size += item->PaddingAt(size) + item->size;
     }

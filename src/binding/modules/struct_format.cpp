@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/error.h"
+#include "fmt/format.h"
 
 namespace tarnwick {
 
@@ -14,7 +15,6 @@ std::optional<StructFormat::Item> StructFormat::Next() {
             case ' ': break;
             case '<': isBigEndian = false; break;
             case '>': isBigEndian = true; break;
-            case '=': isBigEndian = isMachineBigEndian; break;
             case '!':
                 maxAlignment = TakeCount().value_or(nativeAlignment);
                 if (!std::has_single_bit(maxAlignment)) {
@@ -35,7 +35,7 @@ std::optional<StructFormat::Item> StructFormat::Next() {
             case 'd': return Number(Item::Double, sizeof(double));
             case 'c': return Item{Item::Characters, TakeCount().value_or(1)};
             case 's': return Item{Item::ZeroEnded};
-            default: throw Error("invalid format option '{}'", option);
+            default: throw BadValue(format, fmt::format("invalid format option '{}'", option));
         }
     }
     return std::nullopt;
@@ -45,7 +45,7 @@ std::optional<std::size_t> StructFormat::TakeCount() {
     if (rest.empty() || rest.front() < '0' || rest.front() > '9') return std::nullopt;
     int count = 0;
     const auto [end, failure] = std::from_chars(rest.data(), rest.data() + rest.size(), count);
-    if (failure == std::errc::result_out_of_range) throw Error("a size in the format is too large");
+    if (failure == std::errc::result_out_of_range) throw Error("integral size overflow");
     rest.remove_prefix(end - rest.data());
     return count;
 }

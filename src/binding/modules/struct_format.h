@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "binding/convert/stack.h"
+
 namespace tarnwick {
 
 /// Walks a format of the module "struct": one item at a time, each with the byte order and the
@@ -26,12 +28,16 @@ public:
         bool IsText() const { return kind == Characters || kind == ZeroEnded; }
 
         /// Offsets count from the start of the whole string, also when unpacking from further on.
+        /// The padding is taken with a mask, also for an alignment that is no power of 2, where it
+        /// need not make the offset a multiple: "!4 i3" pads 2 bytes at the start.
         std::size_t PaddingAt(std::size_t offset) const {
-            return (alignment - offset % alignment) % alignment;
+            const std::size_t mask = alignment - 1;
+            return (alignment - (offset & mask)) & mask;
         }
     };
 
-    explicit StructFormat(std::string_view text) : rest(text) {}
+    /// Reads the format from `format`, which an unknown option is then blamed on.
+    explicit StructFormat(Slot format) : format(format), rest(Stack::ReadString(format)) {}
 
     /// Nothing at the end. Throws for a faulty option.
     std::optional<Item> Next();
@@ -39,16 +45,16 @@ public:
 private:
     static constexpr bool isMachineBigEndian = std::endian::native == std::endian::big;
 
-    /// What "!" without a number asks for: the strictest alignment of the numbers and pointers
-    /// that Lua keeps.
-    static constexpr std::size_t nativeAlignment =
-        std::max({alignof(double), alignof(void*), alignof(std::int64_t)});
+    /// What "!" without a number asks for: the alignment of a double, or the size of an int if
+    /// that is larger.
+    static constexpr std::size_t nativeAlignment = std::max(alignof(double), sizeof(int));
 
     /// Nothing when no digits follow. Throws for a count that an int cannot hold.
     std::optional<std::size_t> TakeCount();
     std::size_t TakeIntegerSize();
     Item Number(Item::Kind kind, std::size_t size) const;
 
+    Slot format;
     std::string_view rest;
     bool isBigEndian = isMachineBigEndian;
     std::size_t maxAlignment = 1;
