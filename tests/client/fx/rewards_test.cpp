@@ -14,7 +14,9 @@ namespace {
 
 struct Rewards : ClientFixture {
     Rewards() {
-        Tick([] { FlyEffectManager::Instance().Update(); });
+        Tick([this] {
+            if (isFlying) FlyEffectManager::Instance().Update();
+        });
         AddBundle(
             "MainUI",
             {{"ResourceHarvestEffect.json",
@@ -33,6 +35,9 @@ struct Rewards : ClientFixture {
 
     /// Runs frames of the fly effects alone, each as the frame loop would.
     void Step(int frames = 1) { RunFrames(frames); }
+
+    /// Off, the flights hold still while the rest of the client goes on.
+    bool isFlying = true;
 };
 
 TEST_F(Rewards, ACurveFlightReachesItsMovingTargetThenCallsBackThenEnds) {
@@ -81,7 +86,12 @@ TEST_F(Rewards, AnEffectFlightTakesUpItsEffectWhenThatHasLoaded) {
     flights.PlayPos(FlyEffectType::Exp, {}, [&](const Ref<Node>& node) { arrived = node; });
     ASSERT_FALSE(ResourceManager::Instance().HasResource("Spark")) << "it loads on the way";
 
-    Step(42);
+    // The bundle is read on another thread: however long that takes, the flight is under way.
+    Step(1);
+    isFlying = false;
+    ASSERT_TRUE(RunUntil([] { return ResourceManager::Instance().HasResource("Spark"); }));
+    isFlying = true;
+    Step(41);
     ASSERT_TRUE(arrived);
     EXPECT_EQ(arrived->Name(), "Spark(Clone)");
     EXPECT_EQ(arrived->Position(), target.Position());
