@@ -92,10 +92,7 @@ public:
         if (!ReadHeader(jpeg, bytes)) throw Error(PictureErrors::noPicture);
         jpeg.progress = &progress;
         Image image(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
-        // The file's rows go from the top, the image's from the bottom.
-        std::vector<JSAMPROW> rows(image.height);
-        for (int row = 0; row < image.height; ++row)
-            rows[row] = &image.At(0, image.height - 1 - row).r;
+        std::vector<std::uint8_t*> rows = RowsFromTheTop(image);
         if (!ReadRows(jpeg, rows.data()) || jpeg.output_width != jpeg.image_width)
             throw Error(PictureErrors::damaged);
         if (jpeg.out_color_space == JCS_CMYK) InkToLight(image, jpeg.saw_Adobe_marker);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/image.h"
 
@@ -15,6 +17,14 @@ Image ReadPng(std::string_view bytes);
 
 /// Greyscale and CMYK pictures come out as RGBA too.
 Image ReadJpeg(std::string_view bytes);
+
+/// Where each row of a file goes in `image`: a file's rows run from the top, an image's from the
+/// bottom.
+inline std::vector<std::uint8_t*> RowsFromTheTop(Image& image) {
+    std::vector<std::uint8_t*> rows(image.height);
+    for (int row = 0; row < image.height; ++row) rows[row] = &image.At(0, image.height - 1 - row).r;
+    return rows;
+}
 
 namespace PictureErrors {
 inline constexpr const char* noPicture = "not a PNG or JPEG picture";

@@ -81,10 +81,7 @@ public:
         if (!ReadHeader(png, info)) throw Error(PictureErrors::noPicture);
         Image image(static_cast<int>(png_get_image_width(png, info)),
                     static_cast<int>(png_get_image_height(png, info)));
-        // The file's rows go from the top, the image's from the bottom.
-        std::vector<png_bytep> rows(image.height);
-        for (int row = 0; row < image.height; ++row)
-            rows[row] = &image.At(0, image.height - 1 - row).r;
+        std::vector<std::uint8_t*> rows = RowsFromTheTop(image);
         if (!ReadRows(png, info, rows.data())) throw Error(PictureErrors::damaged);
         return image;
     }
