@@ -45,15 +45,14 @@ bool SceneLoader::Load(int index) {
     return false;
 }
 
-std::function<bool()> SceneLoader::LoadAcrossFrames(std::string name) {
+RoutineHandle SceneLoader::LoadAcrossFrames(std::string name) {
     const auto load = [](SceneLoader& loader, std::string name) -> Routine {
         co_await NextFrame();
         const Ref<Scene> scene = FindScene(name);
         co_await NextFrame();
         if (scene) loader.SwitchTo(*scene);
     };
-    const RoutineHandle routine = RoutineRunner::Instance().Start(load(*this, std::move(name)));
-    return [routine] { return !routine.IsRunning(); };
+    return RoutineRunner::Instance().Start(load(*this, std::move(name)));
 }
 
 void SceneLoader::SwitchTo(Scene& scene) {

@@ -6,6 +6,7 @@
 #include "base/signal.h"
 #include "base/single.h"
 #include "engine/assets/asset.h"
+#include "engine/loop/routine.h"
 #include "engine/scene/scene_object.h"
 
 namespace tarnwick {
@@ -31,9 +32,9 @@ public:
     /// By its line in the built-in text "SceneList". The program starts with scene 0.
     bool Load(int index);
 
-    /// Reads the scene in the next frame and switches to it in the frame after. The result tells
-    /// whether the load has ended, well or not, and suits `WaitUntil`.
-    std::function<bool()> LoadAcrossFrames(std::string name);
+    /// Reads the scene in the next frame and switches to it in the frame after. The load has ended,
+    /// well or not, when the routine no longer runs; one that is stopped leaves the old scene.
+    RoutineHandle LoadAcrossFrames(std::string name);
 
     const std::string& CurrentName() const { return currentName; }
 

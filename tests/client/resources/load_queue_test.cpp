@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "base/codec/digest.h"
+#include "base/error.h"
 #include "base/zip.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/files/file_utils.h"
@@ -39,29 +40,46 @@ struct LoadQueue : ClientFixture {
     LoadManager& queue = LoadManager::Instance();
 };
 
-TEST_F(LoadQueue, LoadsByPriorityWithOneActionAFrameAndOneCallback) {
+TEST_F(LoadQueue, LoadsByPriorityWithOneActionAFrameAndEachCallbackInTurn) {
     OpenScripts();
     for (const auto& [id, priority] :
          {std::pair{"a", 1}, {"b", 10}, {"c", 1}, {"d", 10}, {"e", 1}}) {
         AddText(id, id)->priority = priority;
     }
     std::string calls;
-    EXPECT_TRUE(queue.Load("e", [&] { calls += "lost"; }));
+    EXPECT_TRUE(queue.Load("e", [&] { calls += "first "; }));
     queue.RemoveWaitLoadRes("e");
     EXPECT_TRUE(queue.Load(
-        LoadManager::Ids{"a", "b", "c", "d", "a", "unknown"}, [&] { calls += "done"; }, "label"));
+        LoadManager::Ids{"a", "b", "c", "d", "a", "unknown"}, [&] { calls += "second"; }, "label"));
     RunFrames(3);
     EXPECT_EQ(queue.GetProgress(), 25);
     RunFrames(5);
     EXPECT_EQ(calls, "");
     RunFrames();
-    EXPECT_EQ(calls, "done");
+    EXPECT_EQ(calls, "first second");
     EXPECT_EQ(Eval("heard[1][2] .. heard[2][2] .. heard[3][2] .. heard[4][2]"), Value("dbca"));
 
-    EXPECT_FALSE(queue.Load("a", [&] { calls += " next frame"; }));
+    // What a callback asks for waits for the next idle frame; the callbacks after it do not.
+    EXPECT_FALSE(queue.Load("a", [&] {
+        calls += " next frame";
+        queue.Load("b", [&] { calls += " after that"; });
+    }));
+    EXPECT_FALSE(queue.Load("b", [&] { calls += " and its twin"; }));
     EXPECT_FALSE(queue.LoadGroup("Unknown", [&] { calls += " at once"; }));
     RunFrames();
-    EXPECT_EQ(calls, "done at once next frame");
+    EXPECT_EQ(calls, "first second at once next frame and its twin");
+    RunFrames();
+    EXPECT_EQ(calls, "first second at once next frame and its twin after that");
+}
+
+TEST_F(LoadQueue, ACallbackThatThrowsLeavesTheRestForTheNextFrame) {
+    AddText("a", "a");
+    std::string calls;
+    queue.Load("a", [] { throw Error("no room"); });
+    queue.Load("a", [&] { calls += "kept"; });
+    ASSERT_TRUE(RunUntil([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, "kept");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no room")));
 }
 
 TEST_F(LoadQueue, SkipsAFileThatIsNoBundleAfterThreeTries) {

@@ -157,14 +157,15 @@ TEST_F(Assets, SceneReplacesAllButWhatIsKept) {
         {"Broken", "Builtin/Scenes/Broken.json: children[0].scale"},
         {"Bad", "B/Bad.json: parse error"}};
     for (const auto& [name, problem] : failures) {
-        ASSERT_TRUE(RunUntil(loader.LoadAcrossFrames(name)));
+        const RoutineHandle load = loader.LoadAcrossFrames(name);
+        ASSERT_TRUE(RunUntil([&] { return !load.IsRunning(); }));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(problem))) << name;
         EXPECT_EQ(loader.CurrentName(), "First");
     }
-    const auto isDone = loader.LoadAcrossFrames("Second");
+    const RoutineHandle load = loader.LoadAcrossFrames("Second");
     EXPECT_TRUE(world.Find("Old"));
 
-    ASSERT_TRUE(RunUntil(isDone));
+    ASSERT_TRUE(RunUntil([&] { return !load.IsRunning(); }));
     EXPECT_EQ(loader.CurrentName(), "Second");
     EXPECT_TRUE(world.Find("Kept"));
     EXPECT_FALSE(world.Find("Old"));

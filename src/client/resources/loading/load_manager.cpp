@@ -56,7 +56,7 @@ void LoadManager::Init(Node& parent) {
 void LoadManager::Update() {
     if (isPause) return;
     if (checkFunction) return (this->*checkFunction)();
-    loadResList.empty() ? RunCallBack() : StartNext();
+    loadResList.empty() ? RunCallBacks() : StartNext();
 }
 
 bool LoadManager::Load(std::span<const std::string> ids, LoadCallBack callBack,
@@ -212,7 +212,7 @@ void LoadManager::Enqueue(const ResourceEntry& entry, bool choosePath) {
 }
 
 bool LoadManager::FinishRequest(LoadCallBack callBack, const std::string& pid) {
-    if (callBack) loadCallBack = std::move(callBack);
+    if (callBack) loadCallBacks.push_back(std::move(callBack));
     if (loadResList.empty()) return false;
 
     // The sort starts from the order in which the entries would have loaded.
@@ -225,14 +225,23 @@ bool LoadManager::FinishRequest(LoadCallBack callBack, const std::string& pid) {
     return true;
 }
 
-void LoadManager::RunCallBack() {
-    if (!loadCallBack && Downloading() && !downloadName.empty()) {
-        return Download(std::string(downloadName), downloadCallBack);
-    }
-    LoadCallBack& slot = loadCallBack ? loadCallBack : downloadCallBack;
-    if (!slot) return;
+void LoadManager::RunCallBacks() {
+    if (loadCallBacks.empty()) return RunDownloadCallBack();
     progress.Clear();
-    std::exchange(slot, nullptr)();
+    // Those that these callbacks request wait for the next idle frame. One that throws leaves the
+    // rest for the next frame.
+    for (auto due = loadCallBacks.size(); due > 0 && !loadCallBacks.empty(); --due) {
+        const LoadCallBack callBack = std::move(loadCallBacks.front());
+        loadCallBacks.pop_front();
+        callBack();
+    }
+}
+
+void LoadManager::RunDownloadCallBack() {
+    if (!downloadCallBack) return;
+    if (!downloadName.empty()) return Download(std::string(downloadName), downloadCallBack);
+    progress.Clear();
+    std::exchange(downloadCallBack, nullptr)();
 }
 
 void LoadManager::StartNext() {

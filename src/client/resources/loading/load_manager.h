@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <span>
 
@@ -15,8 +16,8 @@ class Node;
 /// The one queue through which catalogue entries load: by priority, one at a time, one action a
 /// frame.
 ///
-/// All requests share one callback slot, which fires when the queue has run empty. A request that
-/// brings a callback replaces one that has not fired yet.
+/// The callbacks of the requests wait in turn, and fire in the order of their requests when the
+/// queue has run empty: a request never loses the callback of an earlier one.
 class LoadManager : public Single<LoadManager> {
 public:
     using LoadCallBack = std::function<void()>;
@@ -78,8 +79,8 @@ public:
 
     /// Whether the next update has something to do: a load to start or check, or a callback.
     bool HasWork() const {
-        return !isPause &&
-               (checkFunction || !loadResList.empty() || loadCallBack || downloadCallBack);
+        return !isPause && (checkFunction || !loadResList.empty() || !loadCallBacks.empty() ||
+                            downloadCallBack);
     }
 
     /// Notes that a hot fix has changed this file.
@@ -94,7 +95,8 @@ public:
 private:
     void Enqueue(const ResourceEntry& entry, bool choosePath);
     bool FinishRequest(LoadCallBack callBack, const std::string& pid);
-    void RunCallBack();
+    void RunCallBacks();
+    void RunDownloadCallBack();
     void StartNext();
     void CheckLoader();
     void FinishLoad();
@@ -108,7 +110,7 @@ private:
     std::vector<ResourceEntry> loadResList; ///< A stack: the next to load is last.
     ResourceEntry loadingRes;
     void (LoadManager::*checkFunction)() = nullptr;
-    LoadCallBack loadCallBack;
+    std::deque<LoadCallBack> loadCallBacks; ///< Of the requests, oldest first.
     Progress progress;
     StringMap<Ids> resGroup;
     std::string downloadName; ///< Of a group download that is paused.

@@ -28,7 +28,7 @@ void AnimSecneLogic::Dispose() {
     startAnimUI.reset();
 }
 
-void AnimSceneState::Enter(const Value&) {
+void AnimSceneState::OnEnter() {
     GameUtils::Log("enter Anim");
     ChangeScene("Anim", eChangeAnim::Mask);
 }

@@ -22,7 +22,7 @@ private:
 /// The opening story, which has no number in the game's machine.
 class AnimSceneState final : public GameState {
 public:
-    void Enter(const Value& data) override;
+    void OnEnter() override;
     void Exit() override;
 
 private:

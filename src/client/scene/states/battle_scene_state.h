@@ -9,7 +9,7 @@ namespace tarnwick {
 /// The older battle, which has no scene of its own and no number in the game's machine.
 class BattleSceneState final : public GameState {
 public:
-    void Enter(const Value&) override { ChangeSceneManager::Instance()->isChange = true; }
+    void OnEnter() override { ChangeSceneManager::Instance()->isChange = true; }
 
     void LoadComplete() override {
         const eChangeAnim curtain = ReplaceLoadingView();

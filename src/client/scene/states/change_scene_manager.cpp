@@ -26,15 +26,28 @@ void CallOnce(ChangeSceneManager::CallBack& slot) {
 
 } // namespace
 
+int ChangeSceneManager::StartChange() {
+    ++steps;
+    StopLoad();
+    isPending = false;
+    maskCallBack = loadSceneCallBack = nullptr;
+    return ++latestChange;
+}
+
 void ChangeSceneManager::ChangeScene(std::string name, CallBack onMask, CallBack onLoad) {
+    ++steps;
     // A load that this change overtakes must not report its scene as the new one.
-    loading.Stop();
+    StopLoad();
     Clock::Instance().SetTimeScale(1);
     sceneName = std::move(name);
     maskCallBack = std::move(onMask);
     loadSceneCallBack = std::move(onLoad);
-    isChange = true;
-    IsCurtainShown() ? MaskAniCallBack() : PlayCurtain([this] { MaskAniCallBack(); });
+    isChange = isPending = true;
+    // A curtain that is still closing, or opening on an earlier change, is closed first.
+    if (IsCurtainShown() && isCurtainClosed) return MaskAniCallBack();
+    PlayCurtain([manager = Ref<ChangeSceneManager>(*this)] {
+        if (manager) manager->MaskAniCallBack();
+    });
 }
 
 void ChangeSceneManager::PlayCurtain(CallBack onEnd) {
@@ -43,15 +56,26 @@ void ChangeSceneManager::PlayCurtain(CallBack onEnd) {
 }
 
 void ChangeSceneManager::MaskAniCallBack() {
+    if (!std::exchange(isPending, false)) return;
+    // The teardown may run scripts that begin the next change, which then takes over.
+    const int step = steps;
     CallOnce(maskCallBack);
-    loading = StartRoutine(LoadScene());
+    if (step == steps) loading = StartRoutine(LoadScene());
+}
+
+void ChangeSceneManager::StopLoad() {
+    loading.Stop();
+    sceneLoad.Stop();
 }
 
 Routine ChangeSceneManager::LoadScene() {
-    co_await WaitUntil(SceneLoader::Instance().LoadAcrossFrames(sceneName));
+    sceneLoad = SceneLoader::Instance().LoadAcrossFrames(sceneName);
+    co_await WaitUntil([this] { return !sceneLoad.IsRunning(); });
     GameUtils::LogWarning(fmt::format("MsgCMD.ChangeSceneAnimation {}",
                                       EnumMembers<eChangeAnim>()[static_cast<int>(animType)].name));
+    const int step = steps;
     CallOnce(loadSceneCallBack);
+    if (step != steps) co_return; // The new scene's scripts have begun another change.
     if (IsCurtainShown()) {
         animType = eChangeAnim::EndMask;
         Message::Instance().Send(MsgCMD::ChangeSceneAnimation);

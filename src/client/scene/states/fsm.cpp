@@ -21,6 +21,12 @@ void FSM::Dispose() {
     stateDic.clear();
 }
 
+std::vector<std::shared_ptr<IFSMState>> FSM::States() const {
+    std::vector<std::shared_ptr<IFSMState>> states;
+    for (const auto& [id, state] : stateDic) states.push_back(state);
+    return states;
+}
+
 std::shared_ptr<IFSMState> FSM::Find(int id) const {
     const auto found = stateDic.find(id);
     return found == stateDic.end() ? nullptr : found->second;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "binding/runtime/value.h"
 
@@ -51,6 +52,11 @@ public:
 
     /// Null when the previous number has no state.
     std::shared_ptr<IFSMState> GetPrevState() const { return Find(prevStateId); }
+
+    bool Has(int id) const { return stateDic.contains(id); }
+
+    /// Every registered state, by number.
+    std::vector<std::shared_ptr<IFSMState>> States() const;
 
     void OnUpdate(float delta);
 

@@ -7,16 +7,24 @@
 
 namespace tarnwick {
 
-namespace {
-
-void MaskComplete() {
-    if (const auto previous = Global::Instance().sceneFSM->GetPrevState()) previous->Exit();
+void GameState::Enter(const Value&) {
+    entry = ChangeSceneManager::Instance()->StartChange();
+    OnEnter();
 }
 
-} // namespace
-
 void GameState::Exit() {
-    if (std::exchange(isExit, !isExit)) TearDown();
+    if (std::exchange(isExit, !isExit)) return TearDown();
+    Leave();
+}
+
+void GameState::MaskComplete() {
+    // A state left while an earlier change was still under way may still be up: with the latest
+    // change's previous state, its own when it was entered again, or one before the number that
+    // has no state.
+    for (const std::shared_ptr<IFSMState>& state : Global::Instance().sceneFSM->States()) {
+        const auto left = std::dynamic_pointer_cast<GameState>(state);
+        if (left && left->isExit) left->Exit();
+    }
 }
 
 GameState::Ids GameState::GroupIds(std::string_view group) {

@@ -13,14 +13,21 @@ namespace tarnwick {
 /// changes the scene.
 ///
 /// A departure takes two calls of `Exit`. The machine's only arms the state, whose scene is still
-/// on screen; the next state makes the second once the curtain has closed, and that one tears down.
+/// on screen; once the curtain of the next change has closed, every state that was left and is
+/// still armed gets the second, which tears it down. Changes may overlap, so that need not be the
+/// state that the latest one replaced.
+///
+/// Only the latest entry goes on: the steps of one that a later entry has overtaken do nothing.
 class GameState : public IFSMState, public std::enable_shared_from_this<GameState> {
 public:
+    void Enter(const Value& data) final;
     void Execute(float) override {}
     void Exit() override;
 
 protected:
     using Ids = std::vector<std::string>;
+
+    virtual void OnEnter() = 0;
 
     /// None for a group that does not exist.
     static Ids GroupIds(std::string_view group);
@@ -46,18 +53,29 @@ protected:
     /// With the curtain as it is.
     void ChangeScene(std::string sceneName);
 
-    /// A callback that keeps the state alive, since a restart replaces the whole machine.
+    /// A step of this entry, which does nothing once a later entry has begun. It keeps the state
+    /// alive, since a restart replaces the whole machine.
     template <class State>
     std::function<void()> Then(void (State::*step)()) {
-        return
-            [step, self = std::static_pointer_cast<State>(shared_from_this())] { (*self.*step)(); };
+        return [step, self = std::static_pointer_cast<State>(shared_from_this()), entry = entry] {
+            if (ChangeSceneManager::Instance()->IsLatest(entry)) (*self.*step)();
+        };
     }
+
+    /// What leaving the state ends at once, before its scene goes.
+    virtual void Leave() {}
 
     virtual void LoadComplete() {}
     virtual void LoadSceneComplete() {}
     virtual void TearDown() {}
 
     bool isExit = false; ///< Armed.
+
+private:
+    /// The curtain has closed on the latest change.
+    static void MaskComplete();
+
+    int entry = 0; ///< The change that the latest entry began.
 };
 
 /// A state that has the curtain close while it loads.

@@ -44,7 +44,7 @@ void HideViews(std::initializer_list<const char*> names) {
 class LoginSceneState final : public GameState {
     static constexpr float loadingViewDelay = 0.1f;
 
-    void Enter(const Value&) override {
+    void OnEnter() override {
         if (isFirst) SoundManager::Instance().PlayMusic("bgm_loading");
         ChangeScene("Login", eChangeAnim::None);
     }
@@ -72,7 +72,7 @@ class CastleSceneState final : public GameState, IMessage {
     static constexpr const char* group = "Castle1";
     static constexpr const char* timingKey = "EnterCastle";
 
-    void Enter(const Value&) override {
+    void OnEnter() override {
         Message::Instance().Add(MsgCMD::UpgradeAge, *this);
         MarkChanging();
         const Ids ids = GatherIds(group, "GatherCastleNeedRes");
@@ -94,8 +94,10 @@ class CastleSceneState final : public GameState, IMessage {
         DebugToolsUtils::LogTime(timingKey);
     }
 
+    /// A castle that has been left has no age to change.
+    void Leave() override { Message::Instance().Remove(MsgCMD::UpgradeAge, *this); }
+
     void TearDown() override {
-        Message::Instance().Remove(MsgCMD::UpgradeAge, *this);
         DisposeScript<CastleScene>("Main");
         HideViews({WindowName::MainView});
     }
@@ -122,7 +124,7 @@ class CastleSceneState final : public GameState, IMessage {
 };
 
 class MapSceneState final : public CurtainFirstState {
-    void Enter(const Value&) override { LoadBehindCurtain(GroupIds("Map"), "Map"); }
+    void OnEnter() override { LoadBehindCurtain(GroupIds("Map"), "Map"); }
     std::string SceneName() const override { return "Map"; }
 
     void LoadSceneComplete() override {
@@ -144,7 +146,7 @@ class MapSceneState final : public CurtainFirstState {
 };
 
 class MiniMapSceneState final : public GameState {
-    void Enter(const Value&) override {
+    void OnEnter() override {
         GameUtils::Log("enter MiniMap");
         ChangeScene("MiniMap", eChangeAnim::BeginMask);
     }
@@ -158,11 +160,11 @@ class MiniMapSceneState final : public GameState {
 };
 
 class ServerListSceneState final : public GameState {
-    void Enter(const Value&) override { ChangeScene("ServerList", ReplaceLoadingView()); }
+    void OnEnter() override { ChangeScene("ServerList", ReplaceLoadingView()); }
 };
 
 class BattleNewSceneState final : public CurtainFirstState {
-    void Enter(const Value&) override {
+    void OnEnter() override {
         MarkChanging();
         LoadBehindCurtain(GatherIds("Battle", "GatherBattleNeedRes"), "Battle");
     }
@@ -181,7 +183,7 @@ class BattleNewSceneState final : public CurtainFirstState {
 };
 
 class AllianceWarSceneState final : public GameState {
-    void Enter(const Value&) override {
+    void OnEnter() override {
         if (Load(GroupIds("Map"), "Map")) UIManager::Instance().Show(WindowName::LoadingView);
     }
 

@@ -16,12 +16,15 @@ constexpr float openOffset = closedOffset + 1600;
 constexpr float slideTime = 0.35f;
 constexpr float openingDelay = 0.1f;
 
-/// The curtain: two bars that slide in from the sides whenever the bus says so.
+/// The curtain: two bars that slide in from the sides whenever the bus says so. While a scene
+/// changes only its own close takes it away.
 class ChangeSceneView final : public View, IMessage {
     struct Bar {
         Ref<TweenPosition> tween;
         Vector3 side;
     };
+
+    static ChangeSceneManager& Manager() { return *ChangeSceneManager::Instance(); }
 
     void Start() override {
         bars = {Bar{Require<TweenPosition>("Center/BlackBg1"), -Axis::right},
@@ -41,34 +44,50 @@ class ChangeSceneView final : public View, IMessage {
     void Hide() override {
         Message::Instance().Remove(MsgCMD::ChangeSceneAnimation, *this);
         action = nullptr;
-        // Cleared first, since a script that hears of the end may start the next change.
-        ChangeSceneManager::Instance()->isChange = false;
+        Manager().isCurtainClosed = false;
+        Manager().isChange = false;
+    }
+
+    /// The end is announced once the view has gone, since a script that hears of it may start the
+    /// next change, which shows the curtain again.
+    void Hiding() override {
+        View::Hiding();
         Message::Instance().Send(MsgCMD::ChangeSceneViewClose);
     }
 
+    bool IsHeld() const override { return !isClosingItself && Manager().isChange; }
+
     void RecvMsg(int, const Args& data) override {
         if (!data.empty()) action = data.front().AsAction();
-        animType = ChangeSceneManager::Instance()->animType;
+        animType = Manager().animType;
         SetData();
     }
 
     void SetData() {
         switch (animType) {
-            case eChangeAnim::BeginMask: return Slide(openOffset, closedOffset, 0);
-            case eChangeAnim::EndMask: return Slide(closedOffset, openOffset, openingDelay);
+            case eChangeAnim::BeginMask:
+                // Closed bars stay closed: nothing of the scene behind them may show.
+                if (Manager().isCurtainClosed) return AnimComplete();
+                return Slide(openOffset, closedOffset, 0);
+            case eChangeAnim::EndMask:
+                Manager().isCurtainClosed = false;
+                return Slide(closedOffset, openOffset, openingDelay);
             case eChangeAnim::Mask:
                 for (const Bar& bar : bars)
                     bar.tween->GetNode().SetLocalPosition(bar.side * closedOffset);
                 return AnimComplete();
             case eChangeAnim::None:
                 AnimComplete();
-                if (IsOpen()) Close();
+                if (IsOpen()) CloseItself();
         }
     }
 
+    /// Bars that are on their way there already go on; bars that move the other way turn where
+    /// they are.
     void Slide(float from, float to, float delay) {
         for (const auto& [tween, side] : bars) {
-            tween->from = side * from;
+            if (tween->IsEnabled() && tween->to == side * to) continue;
+            tween->from = tween->IsEnabled() ? tween->GetNode().LocalPosition() : side * from;
             tween->to = side * to;
             tween->duration = slideTime;
             tween->delay = delay;
@@ -78,13 +97,22 @@ class ChangeSceneView final : public View, IMessage {
 
     void AnimComplete() {
         for (const Bar& bar : bars) bar.tween->SetEnabled(false);
+        if (animType == eChangeAnim::BeginMask || animType == eChangeAnim::Mask)
+            Manager().isCurtainClosed = true;
         if (const auto once = std::exchange(action, nullptr)) once();
-        if (animType == eChangeAnim::EndMask) Close();
+        if (animType == eChangeAnim::EndMask) CloseItself();
+    }
+
+    void CloseItself() {
+        isClosingItself = true;
+        Close();
+        isClosingItself = false;
     }
 
     std::array<Bar, 2> bars;
     std::function<void()> action; ///< Runs when the bars next come to rest.
     eChangeAnim animType = eChangeAnim::None;
+    bool isClosingItself = false;
 };
 
 const UIAttribute<ChangeSceneView> attribute(UILayer::Tip);

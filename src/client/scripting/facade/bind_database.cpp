@@ -3,6 +3,7 @@
 #include "binding/binder/binder.h"
 #include "client/core/database_manager.h"
 #include "client/core/global.h"
+#include "client/core/utils/log.h"
 #include "client/net/session/connect_server_manager.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/loading/load_manager.h"
@@ -35,6 +36,9 @@ int GetPrevStateScene() {
 void SetSceneState(int state) {
     const std::shared_ptr<FSM> states = Global::Instance().sceneFSM;
     if (!states) throw Error("there are no scene states yet");
+    // The state left stays up until the next change closes the curtain on it.
+    if (!states->Has(state))
+        GameUtils::LogWarning(fmt::format("no scene state has the number {}", state));
     states->SetState(state);
 }
 

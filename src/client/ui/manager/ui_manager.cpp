@@ -184,6 +184,7 @@ void UIManager::Open(View& view, const Args& data) {
 
 void UIManager::Hide(const std::string& name) {
     const std::shared_ptr<View> view = Find(name);
+    if (RefusesHide(name)) return;
     if (view) {
         view->Hiding();
         if (!view->IsOpen()) Unlist(*view);
@@ -194,6 +195,17 @@ void UIManager::Hide(const std::string& name) {
         backLinks.Forget(name);
     }
     CheckOnlyMainViewShow(true);
+}
+
+bool UIManager::IsHeld(std::string_view name) const {
+    const std::shared_ptr<View> view = Find(name);
+    return view && view->IsHeld();
+}
+
+bool UIManager::RefusesHide(std::string_view name) const {
+    if (!IsHeld(name)) return false;
+    GameUtils::LogWarning(fmt::format("{} cannot be hidden now", name));
+    return true;
 }
 
 void UIManager::Unlist(const View& view) {
@@ -224,7 +236,8 @@ void UIManager::HideAll() {
     };
     for (auto next = showList.begin(); next != showList.end();
          next = std::ranges::find_if(showList, isDue)) {
-        HideListed(hidden.emplace_back(*next));
+        const std::string& name = hidden.emplace_back(*next);
+        if (!IsHeld(name)) HideListed(name);
     }
     ScreenMask(false);
 }
@@ -233,9 +246,9 @@ void UIManager::Back() {
     backLinks.Seed();
     if (showList.empty()) return;
     std::size_t top = showList.size() - 1;
-    while (top > 0 && IsTipView(showList[top])) --top;
+    while (top > 0 && (IsTipView(showList[top]) || IsHeld(showList[top]))) --top;
     const std::shared_ptr<View> target = Find(showList[top]);
-    if (!target) return;
+    if (!target || target->IsHeld()) return;
     if (target->layer != UILayer::Default) return Hide(target->viewName);
 
     const std::string previous = backLinks.Pop();
@@ -265,6 +278,7 @@ void UIManager::AddToTipsView(const std::string& name) {
 }
 
 void UIManager::Destroy(const std::string& name) {
+    if (RefusesHide(name)) return;
     Remove(name);
     DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
     GameUtils::GC(false);

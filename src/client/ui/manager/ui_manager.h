@@ -31,19 +31,21 @@ public:
     /// calls for it are ignored.
     void ShowLuaNew(const std::string& name, const Args& data = {});
 
-    /// Also gives up a view that is waiting.
+    /// Also gives up a view that is waiting. These three leave a held view as it is.
     void Hide(const std::string& name);
 
     /// Whatever their layers. The way back stays as it is.
     void HideAll();
 
-    /// Closes the latest pop-up, or else returns to the screen before. It looks past tip views.
+    /// Closes the latest pop-up, or else returns to the screen before. It looks past tip views
+    /// and held views.
     void Back();
     void SetSpecBack(const std::string& name) { backLinks.Push(name); }
     void AddToTipsView(const std::string& name);
 
     bool IsShow(std::string_view name) const { return std::ranges::count(showList, name) > 0; }
 
+    /// Leaves a held view as it is.
     void Destroy(const std::string& name);
 
     /// The hidden native views, and all those of the scripts, shown or not.
@@ -78,6 +80,11 @@ private:
     void FinishShow(std::shared_ptr<LuaView> view, const Args& data);
     bool IsWaiting(std::string_view name) const;
     void DropWaits(const std::function<bool(const BundleWait&)>& isDropped);
+
+    bool IsHeld(std::string_view name) const;
+
+    /// Says so for a held view.
+    bool RefusesHide(std::string_view name) const;
 
     void MakeCurrent(const std::string& name);
     void ShowNotchBars(UILayer layer, const std::string& name);

@@ -30,6 +30,10 @@ public:
 
     /// The back action has just shown it again.
     virtual void Back() {}
+
+    /// For now no hide but its own takes it away: the back action looks past it, and the view
+    /// manager's hides and destroys leave it as it is.
+    virtual bool IsHeld() const { return false; }
     virtual void Dispose();
 
     /// Whether its object is active, which other code may change.
