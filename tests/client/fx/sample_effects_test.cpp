@@ -57,6 +57,23 @@ TEST_F(SampleEffects, CollectedGoldFliesFromTheBuildingToItsCounter) {
     EXPECT_EQ(ResourceHarvestManager::Instance().IconCount(), 0u);
 }
 
+TEST_F(SampleEffects, GoldCollectedAwayFromTheCastleAndAfterAReturnIsCounted) {
+    LogIn();
+    const auto gold = [] {
+        return ViewObject("MainView/Resources/gold/Amount").GetComponent<Label>()->Text();
+    };
+    for (const auto& [state, scene, flies] : {std::tuple{3, "Map", false}, {2, "MC_b_d", true}}) {
+        SCOPED_TRACE(scene);
+        RunLua(fmt::format("LuaDBHelper.SetSceneState({})", state));
+        ASSERT_TRUE(AwaitScene(scene));
+        RunFrames(2);
+        const std::string before = gold();
+        ClickInView("MainView/Screens/MenuCollect");
+        ASSERT_TRUE(RunUntil([&] { return gold() != before; }));
+        EXPECT_EQ(ResourceHarvestManager::Instance().IconCount() > 0, flies);
+    }
+}
+
 TEST_F(SampleEffects, SparksDrawOverTheirButtonAndUnderItsCaption) {
     LogIn();
     RunFor(1);

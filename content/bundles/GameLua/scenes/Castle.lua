@@ -35,6 +35,12 @@ function Castle:Init(script)
     Castle.RunTriggers("OnCastleEnter")
 end
 
+--- The castle's buildings go with its scene, and gold collected elsewhere rises from none of them.
+function Castle:Dispose()
+    Castle.treasury = nil
+    Stage.Dispose(self)
+end
+
 --- The actions of every trigger graph of the bundle "Events" that answers `event`. The graphs are
 --- read once: they do not change while the game runs.
 function Castle.RunTriggers(event)
