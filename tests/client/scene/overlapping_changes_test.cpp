@@ -243,6 +243,11 @@ TEST_F(OverlappingChanges, TheNamedPaths) {
         const char* second;
         int state;
     } paths[] = {
+        // The map's bundles are still to load, so the castle and the alliance war show the loading
+        // view in place of the curtain.
+        {"LuaDBHelper.SetSceneState(3) LuaDBHelper.SetSceneState(2)", 1,
+         "LuaDBHelper.SetSceneState(4)", 4},
+        {"LuaDBHelper.SetSceneState(7)", 0, "LuaDBHelper.SetSceneState(6)", 6},
         {"LuaDBHelper.SetSceneState(5)", 1, "LuaDBHelper.SetSceneState(4)", 4},
         {"LuaDBHelper.SetSceneState(4)", 2, "LuaDBHelper.SetSceneState(6)", 6},
         {"SceneManager.Go(4)", 0, "LuaDBHelper.SetSceneState(2)", 2},
