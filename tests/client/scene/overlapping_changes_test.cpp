@@ -269,8 +269,8 @@ TEST_F(OverlappingChanges, TheNamedPaths) {
     ReturnToCastle();
 }
 
-/// A second change begun by a script that the first change runs: as the old scene ends, as the
-/// new one starts, or as the curtain goes.
+/// A second change begun by a script that the first change runs: as it gathers what to load, as
+/// the old scene ends, as the new one starts, or as the curtain goes.
 TEST_F(OverlappingChanges, AChangeFromInsideACallbackOfTheFirst) {
     const struct {
         const char* hook;
@@ -279,10 +279,14 @@ TEST_F(OverlappingChanges, AChangeFromInsideACallbackOfTheFirst) {
         int switches;
         int opens;
     } hooks[] = {
+        {"SceneManager.GatherCastleNeedRes",
+         "LuaDBHelper.SetSceneState(4) LuaDBHelper.SetSceneState(2)", 5, 1, 1},
         {"SceneManager.ExitCastleScene", "LuaDBHelper.SetSceneState(4)", 5, 1, 1},
         {"SceneManager.ExitCastleScene", "LuaDBHelper.SetSceneState(3)", 5, 1, 1},
         {"SceneManager.EnterMapScene", "LuaDBHelper.SetSceneState(3)", 5, 2, 1},
         {"SceneManager.EnterBattleNewScene", "SceneManager.GoToBattle(true)", 5, 2, 1},
+        // Now the battle has nothing to load, so the curtain sets its pace.
+        {"SceneManager.GatherBattleNeedRes", "SceneManager.GoToBattle(true)", 5, 1, 1},
     };
     for (const auto& [hook, first, state, expectedSwitches, expectedOpens] : hooks) {
         RunLua(fmt::format(R"(

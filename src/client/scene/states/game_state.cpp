@@ -44,7 +44,7 @@ GameState::Ids GameState::GatherIds(std::string_view group, std::string_view scr
 
 bool GameState::Load(const Ids& ids, const std::string& tag) {
     MarkChanging();
-    return LoadManager::Instance().Load(ids, Then(&GameState::LoadComplete), tag);
+    return !IsOvertaken() && LoadManager::Instance().Load(ids, Then(&GameState::LoadComplete), tag);
 }
 
 bool GameState::IsLoadingViewShown() {
@@ -62,17 +62,20 @@ eChangeAnim GameState::ReplaceLoadingView() {
 }
 
 void GameState::ChangeScene(std::string sceneName, eChangeAnim curtain) {
+    if (IsOvertaken()) return;
     ChangeSceneManager::Instance()->animType = curtain;
     ChangeScene(std::move(sceneName));
 }
 
 void GameState::ChangeScene(std::string sceneName) {
+    if (IsOvertaken()) return;
     ChangeSceneManager::Instance()->ChangeScene(std::move(sceneName), MaskComplete,
                                                 Then(&GameState::LoadSceneComplete));
 }
 
 void CurtainFirstState::LoadBehindCurtain(const Ids& ids, const std::string& tag) {
     waitChangeSceneView = !Load(ids, tag);
+    if (IsOvertaken()) return;
     ChangeSceneManager::Instance()->animType = eChangeAnim::BeginMask;
     ChangeSceneManager::PlayCurtain(
         waitChangeSceneView ? Then(&CurtainFirstState::ChangeSceneAnimEnd) : nullptr);

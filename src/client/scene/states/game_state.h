@@ -38,6 +38,10 @@ protected:
     /// Before the scripts are asked what to load, since the session holds back while it is set.
     static void MarkChanging() { ChangeSceneManager::Instance()->isChange = true; }
 
+    /// Whether a later entry has begun, maybe from a script that this one called. An overtaken
+    /// entry goes no further: the helpers below do nothing for it.
+    bool IsOvertaken() const { return !ChangeSceneManager::Instance()->IsLatest(entry); }
+
     /// Marks the change as under way, and queues the ids. `LoadComplete` follows in a later frame.
     /// True when anything has to be loaded.
     bool Load(const Ids& ids, const std::string& tag);
