@@ -56,9 +56,9 @@ void BindGlobal(Binder& binder) {
             "GetAndClearNotificationTypeStrings",
             "the types of the pending or opened notifications, which the device then forgets")
         .StaticField<&Global::packageVersion>("packageVersion")
-        .StaticField<&Global::font>("font")
-        .StaticField<&Global::normalFont>("normalFont")
-        .StaticField<&Global::boldFont>("boldFont")
+        .StaticField<&Global::font>("font", "the font of the boot scene's labels, or the default")
+        .StaticField<&Global::normalFont>("normalFont", "that of `LuaUtils.SetCustomFont`")
+        .StaticField<&Global::boldFont>("boldFont", "that of `LuaUtils.SetCustomFont`")
         .StaticField<&Global::designWidth>("designWidth",
                                            "the interface's width in its units: 1920 on a tablet, "
                                            "else as the screen's shape gives")
@@ -76,7 +76,8 @@ void BindGlobal(Binder& binder) {
                                                  "as `deviceHeight`, measured at the start")
         .StaticField<&Global::deviceWidth>("deviceWidth", "the screen's width in interface units")
         .StaticField<&Global::sdkAccountId>("sdkAccountId")
-        .StaticField<&Global::isNewPlayer>("isNewPlayer")
+        .StaticField<&Global::isNewPlayer>(
+            "isNewPlayer", "whether the server's answer to the login said the player is new")
         .StaticField<&Global::playerCreatedAt>(
             "playerCreatedAt",
             "when the player's account was made, as the server's answer to the login says")
@@ -95,7 +96,8 @@ void BindGlobal(Binder& binder) {
             "FrameRate", "the stored preference, 60 until one is set; setting it applies it")
         .StaticProperty<&Global::Quality, &Global::SetQuality>(
             "Quality", "the stored preference, 3 until one is set; setting it applies it")
-        .ReadOnlyStaticField<&Global::isRelease>("isRelease")
+        .ReadOnlyStaticField<&Global::isRelease>(
+            "isRelease", "a build for players, with no log console or frame-rate meter")
         .StaticProperty<&Global::MainCameraTF>(
             "MainCameraTF",
             "of the object tagged \"MainCamera\"; the same until that object is destroyed")
@@ -110,7 +112,9 @@ void BindLogs(Binder& binder) {
         .Function(
             "LogWarning", [](const Value& message) { GameUtils::LogWarning(message.ToText()); },
             "only while `Global.isLog` is on")
-        .Function("LogError", [](const Value& message) { GameUtils::LogError(message.ToText()); })
+        .Function(
+            "LogError", [](const Value& message) { GameUtils::LogError(message.ToText()); },
+            "whatever `Global.isLog` says")
         .Function<&GameUtils::PrintConnectInfo>("PrintConnectInfo", "writes nothing")
         .Function<&GameUtils::PrintExceptionConnectInfo>("PrintExceptionConnectInfo",
                                                          "writes nothing");
@@ -184,7 +188,7 @@ void BindTexts(Binder& binder) {
             "GetStrLength1",
             [](OptionalText text) { return GameUtils::GetStrLength1(text.value_or("")); },
             "in UTF-8 bytes; nil counts 0")
-        .Function<&GameUtils::GetStrByteLength>("GetStrByteLength")
+        .Function<&GameUtils::GetStrByteLength>("GetStrByteLength", "in UTF-8 bytes")
         .Function<&GameUtils::GetStrByte>(
             "GetStrByte",
             "a width: 2 for each Chinese character, and its UTF-8 bytes for any other")
@@ -249,8 +253,10 @@ void BindMathUtils(Binder& binder) {
 
 void BindServices(Binder& binder) {
     binder.Static("GameUtils")
-        .Function<&GameUtils::IsWifi>("IsWifi")
-        .Function<&GameUtils::IsData>("IsData")
+        .Function<&GameUtils::IsWifi>(
+            "IsWifi", "whether the device reaches the network through a local network")
+        .Function<&GameUtils::IsData>("IsData",
+                                      "whether the device reaches the network through mobile data")
         .Function<&GameUtils::GetAreaInfo>("GetAreaInfo", "always \"\"");
     binder.Class<IMessage>("IMessage").Doc("A listener of the message bus; a `LuaView` is one.");
     binder.Static("LuaUtils")
@@ -261,9 +267,9 @@ void BindServices(Binder& binder) {
                                   "to each listener of the id in the order they were added, and "
                                   "then to `SceneManager.TransmitGlobalMessage`")
         .Function<&TimerManager::AddTimer>(
-            "AddTimer", "an id, a bar for the part gone and a label for the time left, either may "
-                        "be nil, the start and end as server time stamps, and a call once the end "
-                        "has passed; an id that is counting down stays as it is")
+            "AddTimer", "an id, a bar for the part gone and a label for the time left (either may "
+                        "be nil), the start and end as server time stamps, and a call at the end; "
+                        "a running id stays as it is")
         .Function(
             "PlayerPrefsGetString",
             [](std::string_view key) { return Preferences::Instance().GetString(key); },

@@ -56,10 +56,9 @@ void BindWidgetAnimation(Binder& binder) {
         .Instance()
         .Method<&AniPlayManager::AddAni>("AddAni", "a code above 0, never given again")
         .Method<&AniPlayManager::RemoveAni>("RemoveAni")
-        .Method<&AniPlayManager::Play>("Play",
-                                       "the code, whether forward, a call at the end with the "
-                                       "length, and for clips the state (all without one) or for "
-                                       "tweens whether to replay them")
+        .Method<&AniPlayManager::Play>(
+            "Play", "the code, whether forward, a call at the end with the length, and for clips "
+                    "the state (all without one) or for tweens whether to replay them")
         .Method<&AniPlayManager::RemoveCallback>("RemoveCallback", "the animation plays on");
 }
 

@@ -15,8 +15,7 @@ void BindNet(Binder& binder) {
         .StaticProperty<&LuaProto::Empty>("Empty", "whether `data` is nil or empty")
         .Function("Send", [](std::uint16_t id) { LuaProto::Instance().Send(id, true); })
         .Function<&LuaProto::Send>("Send", "the message's id; sends `data` and clears it, and with "
-                                           "`false` shows no wait view until "
-                                           "the reply")
+                                           "`false` shows no wait view until the reply")
         .Function<&LuaProto::ResetLuaHandlerFun>(
             "ResetLuaHandlerFun",
             "looks `LuaReceiver.Handler` up again, which then serves until the next call");

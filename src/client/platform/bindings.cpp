@@ -75,9 +75,8 @@ void BindPlatform(Binder& binder) {
         .Function<&TrackCoustomEvent>(
             "TrackCoustomEvent", "an analytics event of that name, only on the SDK object path")
         .Function<&AddLocalNotification>(
-            "AddLocalNotification",
-            "the title, the text, the delay in seconds, cut to whole ones, and its type, which "
-            "comes back through `Global.GetAndClearNotificationTypeStrings`");
+            "AddLocalNotification", "the title, the text, the delay in whole seconds, and a type, "
+                                    "which `Global.GetAndClearNotificationTypeStrings` gives back");
     binder.Static("LuaDBHelper")
         .Doc("The facade over the game's data: the server clock, scene states, map positions and "
              "tables.")

@@ -62,8 +62,8 @@ void BindLoading(Binder& binder) {
                 if (widget) GameUtils::ResetUITextureMaterialShader(*widget);
                 TextureLoadManager::Instance().GetTexture(package, id, widget, isSetDefult);
             },
-            "the bundle and the picture's id, shown on the widget once it has come; with true a "
-            "widget that shows nothing shows a placeholder while it waits");
+            "the bundle and the picture, shown on the widget once loaded; with true an empty "
+            "widget shows a placeholder meanwhile");
 }
 
 void BindLanguage(Binder& binder) {
@@ -73,7 +73,8 @@ void BindLanguage(Binder& binder) {
             [](Text id, std::optional<bool> enableDeubg) {
                 return LuaUtils::GetLanguage(id, enableDeubg.value_or(false));
             },
-            "the text of the id, or the id itself when there is none; with true, a tester's marks")
+            "the text of the id, or the id itself when there is none; with true, and the developer "
+            "login's language switch on, marks that show what is not translated")
         .Function<&LuaUtils::Format>("Format",
                                      "the text of the id with {0}, {1} and on filled in; one that "
                                      "cannot be filled in comes back as a red error text")

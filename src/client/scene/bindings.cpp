@@ -29,8 +29,8 @@ void BindGrid(Binder& binder) {
         .Function<&HexUtils::GetVertexOff>(
             "GetVertexOff", "from a hexagon's middle to its corner 1 to 6; zero for any other")
         .Function<&HexUtils::GridToWorld>("GridToWorld",
-                                          "the point of the map's plane at the middle of a diamond "
-                                          "cell, whose y grows the other way")
+                                          "where a diamond cell lies in the map's plane, whose y "
+                                          "grows the other way from a cell's")
         .Function<&HexUtils::WorldToGrid>("WorldToGrid",
                                           "the diamond cell at a point of the map's plane")
         .Function<&HexUtils::GridToWorldOld>(
@@ -233,7 +233,7 @@ void BindSceneScripts(Binder& binder) {
         .Method<&CastleScene::OnAnimFinish>("OnAnimFinish", "does nothing")
         .Method<&CastleScene::MouseEventHandler>("MouseEventHandler", pressIgnored)
         .Method<&CastleScene::SetFog>("SetFog", "does nothing")
-        .Field<&CastleScene::sceneCtrl>("sceneCtrl", "the controller of the scene's camera")
+        .Field<&CastleScene::sceneCtrl>("sceneCtrl", "for the scripts to fill")
         .Field<&CastleScene::scenePos>("scenePos")
         .Field<&CastleScene::sceneLand>("sceneLand");
 

@@ -41,7 +41,7 @@ void BindManager(Binder& binder) {
         .Method<&UIManager::SetSpecBack>("SetSpecBack", "makes that view the screen to return to")
         .Method<&UIManager::AddToTipsView>(
             "AddToTipsView",
-            "a view that `Back` looks past and that stays when the main view is checked")
+            "a view that `Back` looks past, and that `CheckOnlyMainViewShow` ignores")
         .Method<&UIManager::IsShow>("IsShow")
         .Method<&UIManager::Destroy>("Destroy")
         .Method<&UIManager::DestroyAllHideView>(
@@ -55,7 +55,8 @@ void BindManager(Binder& binder) {
             "with true it then sends bus message 2028")
         .Method<&UIManager::InitMask>("InitMask", "shows the script's view \"NetMask\"")
         .Method<&UIManager::ShowMask>(
-            "ShowMask", "bus message 1201 asks the scripts to mask input after that many seconds")
+            "ShowMask",
+            "bus message 1201 asks the scripts to mask input, with that delay in seconds")
         .Method<&UIManager::HideMask>("HideMask",
                                       "bus message 1201 asks the scripts to unmask input")
         .Method<&UIManager::LanguageChange>(
@@ -89,7 +90,7 @@ void BindManager(Binder& binder) {
         .Function<&LuaView::LoadLuaViewResource>("LoadLuaViewResource",
                                                  "loads the bundles of the view of that module, so "
                                                  "that it need not wait when it is shown")
-        .Property<&LuaView::Layer>("Layer", "a `UILayer`")
+        .Property<&LuaView::Layer>("Layer")
         .Property<&LuaView::LuaName>("LuaName", "the name of its module, its template and its view")
         .Field<&LuaView::isLanguageText>("isLanguageText",
                                          "whether the next show runs `LanguageText`")

@@ -35,7 +35,7 @@ void BindGeometry(Binder& binder) {
             "Reset", [](const Ref<Node>& node, const Ref<Node>& parent) { Reset(node, parent); },
             "puts the node at the origin of its parent, or of the one given")
         .Function("Reset", [](Node& node) { Reset(node); })
-        .Function<&SetPosition>("SetPosition")
+        .Function<&SetPosition>("SetPosition", "in the world")
         .Function<&SetLocalPosX>("SetLocalPosX")
         .Function<&SetLocalPosY>("SetLocalPosY")
         .Function<&SetLocalPosZ>("SetLocalPosZ")

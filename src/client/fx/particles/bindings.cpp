@@ -34,8 +34,7 @@ void BindHandle(Binder& binder) {
             [](ParticleEntity& effect, float time, const Ref<Node>& parent, bool isDestroy,
                int renderQueue) { effect.SetData(time, parent, isDestroy, renderQueue); },
             "seconds to play, the parent, whether it is destroyed at the end, and a render queue "
-            "that "
-            "is forced on it when above 0; with none, applies all that it has been told")
+            "forced on it when above 0; with none, applies all that it has been told")
         .Method("SetScale", [](ParticleEntity& effect) { effect.SetScale(); })
         .Method(
             "SetScale", [](ParticleEntity& effect, Vector3 scale) { effect.SetScale(scale); },
@@ -59,15 +58,16 @@ void BindHandle(Binder& binder) {
         .Property<&ParticleEntity::PlayTime>(
             "PlayTime", "how long its template plays by itself; -1 if that loops")
         .Property<&ParticleEntity::RenderQueueIndex>("renderQueueIndex")
-        .Field<&ParticleEntity::id>("id")
-        .Field<&ParticleEntity::package>("package")
-        .Field<&ParticleEntity::isUI>("isUI")
+        .Field<&ParticleEntity::id>("id", "the effect's template name")
+        .Field<&ParticleEntity::package>("package", "its bundle")
+        .Field<&ParticleEntity::isUI>("isUI", "whether it is on the interface")
         .Field<&ParticleEntity::time>("time", "the game time of its end")
-        .Field<&ParticleEntity::isDestroy>("isDestroy")
+        .Field<&ParticleEntity::isDestroy>(
+            "isDestroy", "whether its instance is destroyed at the end, rather than pooled")
         .Field<&ParticleEntity::isPlaying>("isPlaying")
-        .Field<&ParticleEntity::obj>("obj")
-        .Field<&ParticleEntity::transform>("transform")
-        .Field<&ParticleEntity::psList>("psList")
+        .Field<&ParticleEntity::obj>("obj", "the instance, once there is one")
+        .Field<&ParticleEntity::transform>("transform", "the instance's node")
+        .Field<&ParticleEntity::psList>("psList", "the particle systems of the instance")
         .Field<&ParticleEntity::parent>("parent")
         .Field<&ParticleEntity::position>("position")
         .Field<&ParticleEntity::rotation>("rotation")
@@ -80,10 +80,10 @@ void BindHandle(Binder& binder) {
 void BindEffects(Binder& binder) {
     BindHandle(binder);
     binder.Static("LuaUtils")
-        .Function<&AddParticle>(
-            "AddParticle", "the bundle, the effect, seconds to play (0 its own length, -1 until "
-                           "removed), the parent, whether it is destroyed at the end, whether it "
-                           "is on the interface; an effect whose bundle is not loaded waits for it")
+        .Function<&AddParticle>("AddParticle",
+                                "the bundle and the effect, seconds to play (0 its own length, -1 "
+                                "until removed), the parent, whether it is destroyed at the end, "
+                                "whether it is on the interface; it waits for its bundle")
         .Function<&AddParticleWithQueue>(
             "AddParticleWithQueue",
             "as `AddParticle`, and a render queue, which is forced on it when above 0")
@@ -95,14 +95,15 @@ void BindEffects(Binder& binder) {
         .Method<&CommonFxLogic::OnInit>(
             "OnInit",
             "finds the parts and notes their sizes; every other call does that first if need be")
-        .Method<&CommonFxLogic::OnPlay>("OnPlay")
+        .Method<&CommonFxLogic::OnPlay>(
+            "OnPlay", "turns the object on, and starts its systems, animators and trails anew")
         .Method<&CommonFxLogic::OnPause>("OnPause")
         .Method<&CommonFxLogic::OnResume>("OnResume")
         .Method<&CommonFxLogic::OnEnd>("OnEnd",
                                        "stops all, puts the sizes back and forgets the parts")
         .Method<&CommonFxLogic::SetScale>("SetScale", "of the sizes that were noted")
-        .Field<&CommonFxLogic::Scale>("Scale")
-        .Field<&CommonFxLogic::liveTime>("liveTime");
+        .Field<&CommonFxLogic::Scale>("Scale", "for the scripts to keep")
+        .Field<&CommonFxLogic::liveTime>("liveTime", "for the scripts to keep");
     binder.Class<HangPoints, Component>("HangPoints")
         .Doc("Named points on an effect or a model, where other effects are hung.")
         .Method<&HangPoints::GetHangPointByIndex>("GetHangPointByIndex",

@@ -78,7 +78,9 @@ void BindDatabaseFacade(Binder& binder) {
                                               "a number of the scene states, 0 before there is one")
         .Function<&GetPrevStateScene>("GetPrevStateScene",
                                       "the state before this one, 0 before there is one")
-        .Function<&SetSceneState>("SetSceneState", "an error before the scene states exist")
+        .Function<&SetSceneState>(
+            "SetSceneState",
+            "an error before the scene states exist; a number that no state has logs a warning")
         .Function(
             "GetCameraScale", [] { return Global::Instance().sceneCtrl->GetScale(); },
             "how large things that follow the scene camera's zoom should be drawn")
@@ -89,9 +91,8 @@ void BindDatabaseFacade(Binder& binder) {
             "GetConfigText",
             "the lines of a table: its own entry, else the asset in the bundle \"Config\"; without "
             "the SDK a file NAME.txt in the data folder stands in for that")
-        .Function<&GetMapGridPosition>(
-            "GetMapGridPosition",
-            "the middle of that cell of the world map, as `HexUtils` places it")
+        .Function<&GetMapGridPosition>("GetMapGridPosition",
+                                       "where `HexUtils` places that cell of the world map")
         .Function("IsUseSdk", [] { return Global::Instance().isUseSdk; })
         .Function(
             "MarchRecallRequest", [](std::int64_t /*marchId*/) {}, "does nothing");

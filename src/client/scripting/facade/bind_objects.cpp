@@ -37,8 +37,9 @@ void BindLookups(Binder& binder) {
         .Function(
             "GetChildTF", [](Node& node, Text path) { return node.Find(path); },
             "the node at that path below this one")
-        .Function("HasChildGO",
-                  [](Node& node, Text path) { return static_cast<bool>(node.Find(path)); })
+        .Function(
+            "HasChildGO", [](Node& node, Text path) { return static_cast<bool>(node.Find(path)); },
+            "whether there is a node at that path below this one")
         .Function<&LuaUtils::GetComponent>(
             "GetComponent",
             "on the child at the path, or on the node's own object for \"\", by type name")
@@ -85,10 +86,12 @@ void BindNodes(Binder& binder) {
                 node.SetLocalRotation({w, x, y, z});
             },
             "a quaternion's x, y, z and w, in its parent")
-        .Function("SetScaleTF",
-                  [](Node& node, float x, float y, float z) {
-                      node.SetLocalScale({x, y, z});
-                  })
+        .Function(
+            "SetScaleTF",
+            [](Node& node, float x, float y, float z) {
+                node.SetLocalScale({x, y, z});
+            },
+            "its local scale")
         .Function(
             "TransformPoint",
             [](Node& node, float x, float y, float z) {

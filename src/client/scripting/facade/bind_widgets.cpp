@@ -34,9 +34,8 @@ void BindLooks(Binder& binder) {
         .Function<&LuaUtils::SetWidgetGrey>(
             "SetWidgetGrey", "grey or not, and whether a grey one also stops taking clicks")
         .Function<&LuaUtils::SetLight>(
-            "SetLight",
-            "the sprite, greyed while it is not lit, and the label, in the lit or unlit HTML "
-            "colour, \"#d5d4d4\" and \"#9f9d9d\" when left out; either may be nil")
+            "SetLight", "the sprite, grey while unlit, and the label, in the lit or unlit HTML "
+                        "colour (\"#d5d4d4\" and \"#9f9d9d\" when left out); either may be nil")
         .Function<&LuaUtils::GetColorForHexColor>(
             "GetColorForHexColor",
             "from an HTML colour such as \"#FF8800\"; clear for any other text")
@@ -44,9 +43,8 @@ void BindLooks(Binder& binder) {
             "SetTextForHexColor",
             "the label, its text (nil keeps it), an HTML colour, and whether in the bold font")
         .Function<&LuaUtils::SetSpriteName>(
-            "SetSpriteName", "the atlas, which lies in the bundle of its name (nil keeps the "
-                             "atlas), and the sprite; one whose name ends in \"Grey\" lies in the "
-                             "bundle without that word, and greys the sprite")
+            "SetSpriteName", "the atlas (nil keeps it), in the bundle of its name, and the sprite; "
+                             "an atlas \"XGrey\" lies in the bundle \"X\" and greys the sprite")
         .Function<&LuaUtils::SetSpriteNameByPackageName>(
             "SetSpriteNameByPackageName", "as `SetSpriteName`, from the bundle given")
         .Function<&LuaUtils::SetCustomFont>("SetCustomFont",

@@ -55,8 +55,8 @@ void BindScrollController(Binder& binder) {
         .Method<&List::AddPrefab>("AddPrefab",
                                   "a template of rows by name; a name keeps its first template")
         .Method<&List::Add>("Add", "at the end, and with true shown at once")
-        .Method<&List::Insert>("Insert", "before the row of that index")
-        .Method<&List::Remove>("Remove", "the row of that index")
+        .Method<&List::Insert>("Insert", "at that index, from 0 to the length")
+        .Method<&List::Remove>("Remove", "the row of that index, from 0")
         .Method<&List::SetSize>("SetSize",
                                 "a row's length along the axis, shown at the next layout")
         .Method<&List::GetData>("GetData")
@@ -135,7 +135,7 @@ void BindLists(Binder& binder) {
         .Function<&ScrollItem::ClearAll>(
             "ClearAll",
             "forgets the script functions that rows have found, which belong to one runtime")
-        .Field<&ScrollItem::mGameObject>("mGameObject", "its object")
+        .Field<&ScrollItem::mGameObject>("mGameObject")
         .Field<&ScrollItem::luaName>(
             "luaName", "the global module that hears of its rows: `Init`, `SetData` and `Clear`")
         .Field<&ScrollItem::data>("data");

@@ -37,14 +37,22 @@ void BindPagers(Binder& binder) {
         .Method<&DragPage::SetPageTween>(
             "SetPageTween",
             "turns to the next page with true, or else to the one before; it always wraps")
-        .Method<&DragPage::RefreshData>("RefreshData")
-        .Method<&DragPage::Clear>("Clear")
+        .Method<&DragPage::RefreshData>(
+            "RefreshData", "has the data call fill each of the three slots again with its page")
+        .Method<&DragPage::Clear>(
+            "Clear", "stops the turning and the hearing of drags, and puts the slots back")
         .Method<&DragPage::Adaptive>("Adaptive",
                                      "sizes the widgets of the slots, to that width and height")
-        .Method<&DragPage::OnPageDragStart>("OnPageDragStart")
-        .Method("OnPageDrag",
-                [](DragPage& pager, SceneObject*, std::optional<Vector2>) { pager.OnPageDrag(); })
-        .Method("OnPageDragEnd", [](DragPage& pager, SceneObject*) { pager.OnPageDragEnd(); })
+        .Method<&DragPage::OnPageDragStart>(
+            "OnPageDragStart",
+            "as a drag that starts on the object would; only one with the tag \"DragPage\" counts")
+        .Method(
+            "OnPageDrag",
+            [](DragPage& pager, SceneObject*, std::optional<Vector2>) { pager.OnPageDrag(); },
+            "as a drag step would; both arguments are ignored")
+        .Method(
+            "OnPageDragEnd", [](DragPage& pager, SceneObject*) { pager.OnPageDragEnd(); },
+            "as the end of a drag would; the object is ignored")
         .Property<&DragPage::CurrentPage>("CurrentPage")
         .Property<&DragPage::CurrentPageTF>("CurrentPageTF");
 
