@@ -20,12 +20,15 @@ constexpr double secondsPerRound = 0.2;
 
 bool isBrief = false;
 
+/// A time of a brief run is not judged: one round is too short, and a sanitizer stretches it.
+enum class Verdict { None, Met, Missed, NotJudged };
+
 struct Row {
     std::string subject;
     std::string baseline;
     std::string result;
     std::string target;
-    std::optional<bool> isMet;
+    Verdict verdict = Verdict::None;
 };
 
 struct LastRun : benchmark::BenchmarkReporter {
@@ -69,23 +72,28 @@ Row Measure(const Comparison& comparison) {
             std::min(baseline, SecondsPerIteration(comparison.baseline, comparison.iterations));
     }
     const double ratio = subject / baseline;
+    const Verdict verdict = isBrief                      ? Verdict::NotJudged
+                            : ratio <= comparison.target ? Verdict::Met
+                                                         : Verdict::Missed;
     return {DurationText(subject), DurationText(baseline), fmt::format("{:.2f}x", ratio),
-            fmt::format("{:.2f}x", comparison.target),
-            isBrief ? std::nullopt : std::optional(ratio <= comparison.target)};
+            fmt::format("{:.2f}x", comparison.target), verdict};
 }
 
 Row Measure(const Figure& figure) {
     const ScopeExit tearDown = TearDownSingles;
     const double value = figure.measure();
     const auto text = [&](double number) { return fmt::format("{:.5g} {}", number, figure.unit); };
-    if (!figure.limit || (isBrief && !figure.isJudgedWhenBrief)) return {.result = text(value)};
-    return {.result = text(value), .target = text(*figure.limit), .isMet = value <= *figure.limit};
+    if (!figure.limit) return {.result = text(value)};
+    const Verdict verdict = isBrief && !figure.isJudgedWhenBrief ? Verdict::NotJudged
+                            : value <= *figure.limit             ? Verdict::Met
+                                                                 : Verdict::Missed;
+    return {.result = text(value), .target = text(*figure.limit), .verdict = verdict};
 }
 
 void Print(std::string_view name, const Row& row) {
-    const char* verdict = !row.isMet ? "" : *row.isMet ? "met" : "MISSED";
+    constexpr const char* verdicts[] = {"", "met", "MISSED", "not judged"};
     fmt::print("{:<50}{:>12}{:>12}{:>14}{:>14}  {}\n", name, row.subject, row.baseline, row.result,
-               row.target, verdict);
+               row.target, verdicts[static_cast<int>(row.verdict)]);
     std::fflush(stdout);
 }
 
@@ -100,12 +108,13 @@ bool RunAll(const std::string& filter) {
     if (chosen.empty() && !filter.empty()) throw Error("no name contains \"{}\"", filter);
     std::ranges::sort(chosen, {}, NameOf);
 
+    if (isBrief) fmt::print("A brief run times each benchmark once, and judges no times.\n");
     Print("", {"subject", "baseline", "result", "at most"});
     bool areAllMet = true;
     for (const Measurement& measurement : chosen) {
         const Row row = std::visit([](const auto& kind) { return Measure(kind); }, measurement);
         Print(NameOf(measurement), row);
-        areAllMet &= row.isMet.value_or(true);
+        areAllMet &= row.verdict != Verdict::Missed;
     }
     return areAllMet && !testing::UnitTest::GetInstance()->Failed();
 }

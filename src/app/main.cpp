@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/error.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -67,7 +68,20 @@ void Describe(CLI::App& app, Options& options) {
         ->type_name("FILE");
 }
 
+/// A package is what `tarnwick-pack CONTENT OUT` writes as OUT/package. The folders beside it, OUT
+/// itself and the content that it was packed from, are the ones most often given instead.
+void CheckPackage(const std::filesystem::path& folder) {
+    const char* problem = !is_directory(folder)                                ? "does not exist"
+                          : !is_regular_file(folder / "Builtin/SceneList.txt") ? "is no package"
+                                                                               : nullptr;
+    if (!problem) return;
+    throw Error("--package \"{}\" {}: a package is the folder \"package\" of tarnwick-pack's "
+                "output, OUT/package after tarnwick-pack CONTENT OUT",
+                folder.string(), problem);
+}
+
 int Play(const Options& options) {
+    CheckPackage(options.engine.packageFolder);
     Engine engine(options.engine);
     const Subscription watch = FrameLoop::Instance().On(FramePhase::Input, [] {
         if (isAskedToQuit) Application::Instance().Quit();
@@ -93,13 +107,22 @@ int main(int argc, char** argv) try {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     Options options;
     Describe(app, options);
+    const auto refuse = [](const CLI::ParseError& fault) {
+        Log::Error("{} (tarnwick --help lists the options)", fault.what());
+        return EXIT_FAILURE;
+    };
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
+    } catch (const CLI::RequiredError& missing) {
+        // A misspelt option leaves the one that it was meant to be missing: the spelling is the
+        // fault to name.
+        const std::vector<std::string> unknown = app.remaining();
+        if (!unknown.empty()) return refuse(CLI::ExtrasError(unknown));
+        return refuse(missing);
     } catch (const CLI::ParseError& fault) {
-        Log::Error("{} (tarnwick --help lists the options)", fault.what());
-        return EXIT_FAILURE;
+        return refuse(fault);
     }
     return Play(options);
 } catch (const std::exception& failure) {

@@ -11,6 +11,7 @@
 namespace tarnwick {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -23,13 +24,15 @@ struct Program : BaseFixture {
         WriteFile("package/Builtin/SceneList.txt", "Login");
     }
 
-    /// Gives the status. `script` calls the program as $client, cut off from the desktop. Left to
-    /// itself, the message bus's library would start a bus for the test's display, and leak.
+    /// Gives the status. `script` calls the program as $client, or with no options as $program,
+    /// cut off from the desktop. Left to itself, the message bus's library would start a bus for
+    /// the test's display, and leak.
     int Shell(const std::string& script) {
         const std::string command =
             fmt::format("cd '{}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER\n"
                         "export DBUS_SESSION_BUS_ADDRESS=disabled:\n"
-                        "client='{} --package package --data data --size 320x180'; ({}) 2>log",
+                        "program='{}'; client=\"$program --package package --data data\"\n"
+                        "client=\"$client --size 320x180\"; ({}) 2>log",
                         folder.string(), BuildPaths::Program("tarnwick").string(), script);
         const int result = std::system(command.c_str());
         output = ReadWholeFile(folder / "log");
@@ -70,17 +73,36 @@ TEST_F(Program, QuitsInGoodOrderOnASignal) {
 
 TEST_F(Program, AStartThatCannotGoOnEndsWithOneLine) {
     const std::pair<std::string, std::string> cases[] = {
-        {"--headless --package nowhere", "nowhere"},
-        {"--headless --package .", "has no Builtin/SceneList.txt"},
-        {"--headless --bogus", "--bogus (tarnwick --help lists the options)"},
-        {"--headless --run-for -1", "--run-for"},
-        {"--headless --size 1280", "--size"},
-        {"--headless --size 0x720", "0x720"},
-        {"--headless --run-for 0 --screenshot log/a.png", "log"},
+        {"$client --headless --bogus", "--bogus (tarnwick --help lists the options)"},
+        {"$program --headless --pakage package", "--pakage"},
+        {"$program --headless", "--package is required"},
+        {"$client --headless --run-for -1", "--run-for"},
+        {"$client --headless --size 1280", "--size"},
+        {"$client --headless --size 0x720", "0x720"},
+        {"$client --headless --run-for 0 --screenshot log/a.png", "log"},
     };
-    for (const auto& [arguments, problem] : cases) {
-        EXPECT_EQ(Shell("$client " + arguments), 1) << arguments;
-        EXPECT_THAT(SplitLines(output), ElementsAre(HasSubstr(problem)));
+    for (const auto& [script, problem] : cases) {
+        EXPECT_EQ(Shell(script), 1) << script;
+        EXPECT_THAT(SplitLines(output), ElementsAre(HasSubstr(problem))) << script;
+    }
+}
+
+TEST_F(Program, FolderThatIsNoPackageIsNamedWithWhatAPackageIs) {
+    // An empty folder, the packer's output a level above its package, and the packer's input.
+    create_directories(folder / "empty");
+    const std::pair<std::string, std::string> cases[] = {
+        {"nowhere", "\"nowhere\" does not exist"},
+        {"empty", "\"empty\" is no package"},
+        {".", "\".\" is no package"},
+        {BuildPaths::Content().string(),
+         fmt::format("\"{}\" is no package", BuildPaths::Content().string())},
+    };
+    for (const auto& [package, problem] : cases) {
+        EXPECT_EQ(Shell(fmt::format("$client --headless --package '{}'", package)), 1) << package;
+        EXPECT_THAT(SplitLines(output),
+                    ElementsAre(AllOf(HasSubstr(problem),
+                                      HasSubstr("a package is the folder \"package\" of "
+                                                "tarnwick-pack's output"))));
     }
 }
 

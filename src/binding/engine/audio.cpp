@@ -7,7 +7,7 @@ namespace tarnwick {
 void BindAudio(Binder& binder) {
     binder.Class<AudioClip, Asset>("AudioClip")
         .Doc("Decoded sound that an `AudioSource` plays.")
-        .Property<&AudioClip::Length>("length");
+        .Property<&AudioClip::Length>("length", "in seconds");
     binder.Class<AudioSource, Component>("AudioSource")
         .Doc(
             "Plays one clip at a time, flat or in space; the sound manager owns those of the game.")
@@ -15,11 +15,15 @@ void BindAudio(Binder& binder) {
         .Field<&AudioSource::volume>("volume")
         .Field<&AudioSource::pitch>("pitch")
         .Field<&AudioSource::loop>("loop")
-        .Field<&AudioSource::spatialBlend>("spatialBlend")
-        .Field<&AudioSource::priority>("priority")
+        .Field<&AudioSource::spatialBlend>(
+            "spatialBlend", "from 0, the same everywhere, to 1, coming from its node")
+        .Field<&AudioSource::priority>("priority",
+                                       "when voices run out, the greatest number is silenced first")
         .Property<&AudioSource::IsPlaying>("isPlaying")
-        .Method("Play", [](AudioSource& source,
-                           std::optional<float> delay) { source.Play(delay.value_or(0)); })
+        .Method(
+            "Play",
+            [](AudioSource& source, std::optional<float> delay) { source.Play(delay.value_or(0)); },
+            "after a delay in seconds, 0 when left out")
         .Method<&AudioSource::Stop>("Stop")
         .Method<&AudioSource::Pause>("Pause")
         .Method<&AudioSource::Resume>("Resume");

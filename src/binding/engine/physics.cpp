@@ -22,7 +22,8 @@ std::shared_ptr<RaycastHit> Raycast(const Ray& ray, float maxDistance,
 void BindPhysics(Binder& binder) {
     binder.Static("Physics")
         .Doc("Casts rays against the colliders of the scene.")
-        .Function<&Raycast>("Raycast");
+        .Function<&Raycast>("Raycast", "the ray, how far it reaches and the layers it meets (all "
+                                       "when left out); the nearest hit, or nil");
     binder.Class<RaycastHit>("RaycastHit")
         .Doc("Where a ray met a collider.")
         .ReadOnlyField<&RaycastHit::collider>("collider")
@@ -44,9 +45,13 @@ void BindPhysics(Binder& binder) {
         .Field<&CharacterController::radius>("radius")
         .Field<&CharacterController::height>("height")
         .Field<&CharacterController::center>("center")
-        .Property<&CharacterController::IsGrounded>("isGrounded")
-        .Method<&CharacterController::Move>("Move")
-        .Method<&CharacterController::SimpleMove>("SimpleMove");
+        .Property<&CharacterController::IsGrounded>(
+            "isGrounded", "the last move ended on something flat enough to stand on")
+        .Method<&CharacterController::Move>("Move",
+                                            "by that much at once, sliding along what it meets")
+        .Method<&CharacterController::SimpleMove>(
+            "SimpleMove",
+            "one frame's move at that velocity along the ground, with gravity in place of its y");
 }
 
 } // namespace tarnwick

@@ -15,23 +15,32 @@ void BindPointer(Binder& binder) {
         .Doc("Lets a camera's view take the pointer.");
     binder.Static("Pointer")
         .Doc("Where the pointer is over the interface, and what it last touched.")
-        .StaticProperty<&PointerRouter::Position>("position")
-        .StaticProperty<&PointerRouter::TotalDelta>("totalDelta")
-        .StaticProperty<&PointerRouter::IsOverInterface>("isOverInterface")
-        .StaticProperty("lastObject", [] { return PointerRouter::Instance().LastHit().object; })
-        .StaticProperty("lastPoint", [] { return PointerRouter::Instance().LastHit().point; });
+        .StaticProperty<&PointerRouter::Position>("position", "in screen pixels")
+        .StaticProperty<&PointerRouter::TotalDelta>(
+            "totalDelta", "how far the pointer has moved since it was pressed, in screen pixels")
+        .StaticProperty<&PointerRouter::IsOverInterface>(
+            "isOverInterface",
+            "whether a widget's collider is under the pointer, or has the press that is going on")
+        .StaticProperty(
+            "lastObject", [] { return PointerRouter::Instance().LastHit().object; },
+            "what the pointer was last found over")
+        .StaticProperty(
+            "lastPoint", [] { return PointerRouter::Instance().LastHit().point; },
+            "where, in the world");
 
     binder.Class<EventListener, Component>("EventListener")
         .Doc("Takes the pointer's clicks, drags and presses on one collider and calls scripts.")
-        .Function<&EventListener::Get>("Get")
+        .Function<&EventListener::Get>("Get", "the object's listener, added if it has none")
         .Field<&EventListener::onClick>("onClick")
         .Field<&EventListener::onDoubleClick>("onDoubleClick")
-        .Field<&EventListener::onPress>("onPress")
+        .Field<&EventListener::onPress>("onPress", "gets whether it is pressed or let go")
         .Field<&EventListener::onDragStart>("onDragStart")
-        .Field<&EventListener::onDrag>("onDrag")
-        .Field<&EventListener::onDragOut>("onDragOut")
+        .Field<&EventListener::onDrag>("onDrag", "gets each step's movement")
+        .Field<&EventListener::onDragOut>("onDragOut", "when a drag leaves the object")
         .Field<&EventListener::onDragEnd>("onDragEnd")
-        .Field<&EventListener::parameter>("parameter")
+        .Field<&EventListener::parameter>(
+            "parameter", "what the calls of the `onParam` kind get; where both kinds are set the "
+                         "plain one runs alone, except at the end of a drag")
         .Field<&EventListener::onParamClick>("onParamClick")
         .Field<&EventListener::onParamDoubleClick>("onParamDoubleClick")
         .Field<&EventListener::onParamPress>("onParamPress")
@@ -39,20 +48,27 @@ void BindPointer(Binder& binder) {
         .Field<&EventListener::onParamDrag>("onParamDrag")
         .Field<&EventListener::onParamDragOut>("onParamDragOut")
         .Field<&EventListener::onParamDragEnd>("onParamDragEnd")
-        .Field<&EventListener::sprite>("sprite")
+        .Field<&EventListener::sprite>("sprite", "decides whether a click makes a sound")
         .Field<&EventListener::selfBoxCollider>("selfBoxCollider")
-        .Field<&EventListener::autoChangeColliderSize>("autoChangeColliderSize")
-        .Field<&EventListener::noramlColliderSize>("noramlColliderSize")
-        .Field<&EventListener::pressedColliderSize>("pressedColliderSize")
-        .Method<&EventListener::ExPlaySound>("ExPlaySound");
+        .Field<&EventListener::autoChangeColliderSize>(
+            "autoChangeColliderSize",
+            "a button that shrinks while it is held gets a larger collider, so that its touch area "
+            "keeps its size on the screen")
+        .Field<&EventListener::noramlColliderSize>("noramlColliderSize",
+                                                   "of the collider while it is not pressed")
+        .Field<&EventListener::pressedColliderSize>("pressedColliderSize",
+                                                    "of the collider while it is pressed")
+        .Method<&EventListener::ExPlaySound>("ExPlaySound", "does nothing");
 
     binder.Class<PressScale, Component>("PressScale")
         .Doc("Scales a button while it is hovered or pressed.")
-        .StaticField<&WidgetSettings::defaultPressScale>("defaultPressScale")
-        .Field<&PressScale::hover>("hover")
-        .Field<&PressScale::pressed>("pressed")
-        .Field<&PressScale::duration>("duration")
-        .Field<&PressScale::useDefault>("useDefault");
+        .StaticField<&WidgetSettings::defaultPressScale>(
+            "defaultPressScale", "taken by each one that uses the default, when it starts")
+        .Field<&PressScale::hover>("hover", "the scale while a mouse is over it")
+        .Field<&PressScale::pressed>("pressed", "the scale while it is held")
+        .Field<&PressScale::duration>("duration", "of the change, in seconds")
+        .Field<&PressScale::useDefault>("useDefault",
+                                        "take the shared press scale and duration when starting");
 }
 
 } // namespace tarnwick

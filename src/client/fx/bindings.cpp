@@ -17,23 +17,36 @@ namespace {
 void BindSound(Binder& binder) {
     using Name = const std::string&;
     binder.Static("LuaUtils")
-        .Function("PlaySound",
-                  [](int id, SoundManager::SoundCallBack callBack) {
-                      SoundManager::Instance().PlaySound(id, false, std::move(callBack));
-                  })
-        .Function("PlayDucking", [](int id) { SoundManager::Instance().PlayDucking(id); })
-        .Function("StopSound", [](int id) { SoundManager::Instance().Stop(id); })
-        .Function("NewPlaySound",
-                  [](Name name, std::optional<float> delay) {
-                      SoundManager::Instance().PlaySound(name, delay.value_or(0));
-                  })
-        .Function("NewPlayMusic", [](Name name) { SoundManager::Instance().PlayMusic(name); })
-        .Function("IsMusic",
-                  [](bool on) {
-                      SoundManager::Instance().SetIsMusic(on);
-                      PlayerDatabase::CheckSceneMusic();
-                  })
-        .Function<&SoundManager::SetIsSound>("IsSound");
+        .Function(
+            "PlaySound",
+            [](int id, SoundManager::SoundCallBack callBack) {
+                SoundManager::Instance().PlaySound(id, false, std::move(callBack));
+            },
+            "the row of SoundConfig, and a call when it ends by itself, which may be left out")
+        .Function(
+            "PlayDucking", [](int id) { SoundManager::Instance().PlayDucking(id); },
+            "the row of SoundConfig; the music is halved for as long as it plays")
+        .Function(
+            "StopSound", [](int id) { SoundManager::Instance().Stop(id); },
+            "stops every sound of that row's clip")
+        .Function(
+            "NewPlaySound",
+            [](Name name, std::optional<float> delay) {
+                SoundManager::Instance().PlaySound(name, delay.value_or(0));
+            },
+            "the clip's name, played with a row of its own at full volume, and a delay in seconds, "
+            "0 when left out")
+        .Function(
+            "NewPlayMusic", [](Name name) { SoundManager::Instance().PlayMusic(name); },
+            "the clip's name, looped")
+        .Function(
+            "IsMusic",
+            [](bool on) {
+                SoundManager::Instance().SetIsMusic(on);
+                PlayerDatabase::CheckSceneMusic();
+            },
+            "switches the music on or off, and starts the scene's music when on")
+        .Function<&SoundManager::SetIsSound>("IsSound", "switches the effects on or off");
 }
 
 void BindWidgetAnimation(Binder& binder) {
@@ -43,10 +56,9 @@ void BindWidgetAnimation(Binder& binder) {
         .Instance()
         .Method<&AniPlayManager::AddAni>("AddAni", "a code above 0, never given again")
         .Method<&AniPlayManager::RemoveAni>("RemoveAni")
-        .Method<&AniPlayManager::Play>("Play",
-                                       "the code, whether forward, a call at the end with the "
-                                       "length, and for clips the state (all without one) or for "
-                                       "tweens whether to replay them")
+        .Method<&AniPlayManager::Play>(
+            "Play", "the code, whether forward, a call at the end with the length, and for clips "
+                    "the state (all without one) or for tweens whether to replay them")
         .Method<&AniPlayManager::RemoveCallback>("RemoveCallback", "the animation plays on");
 }
 

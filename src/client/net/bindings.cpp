@@ -12,18 +12,22 @@ void BindNet(Binder& binder) {
              "sending.")
         .StaticProperty<&LuaProto::Data, &LuaProto::SetData>(
             "data", "the body: set before `Send`, and read during `LuaReceiver.Handler`")
-        .StaticProperty<&LuaProto::Empty>("Empty")
+        .StaticProperty<&LuaProto::Empty>("Empty", "whether `data` is nil or empty")
         .Function("Send", [](std::uint16_t id) { LuaProto::Instance().Send(id, true); })
-        .Function<&LuaProto::Send>(
-            "Send",
-            "sends `data` and clears it; with `false`, without the wait view until the reply")
-        .Function<&LuaProto::ResetLuaHandlerFun>("ResetLuaHandlerFun");
+        .Function<&LuaProto::Send>("Send", "the message's id; sends `data` and clears it, and with "
+                                           "`false` shows no wait view until the reply")
+        .Function<&LuaProto::ResetLuaHandlerFun>(
+            "ResetLuaHandlerFun",
+            "looks `LuaReceiver.Handler` up again, which then serves until the next call");
 
     binder.Static("LuaUtils")
         .Doc("The facade through which scripts reach the client: views, clicks, the bus, sound, "
              "loading and the device.")
-        .Function<&ConnectServerManager::ReloadGame>("ReloadGame")
-        .Function<&ConnectServerManager::ReloadGame>("ServerReloadGame");
+        .Function<&ConnectServerManager::ReloadGame>(
+            "ReloadGame", "hides every view and goes back to the login state behind the loading "
+                          "screen, with a new connection")
+        .Function<&ConnectServerManager::ReloadGame>("ServerReloadGame",
+                                                     "the same as `ReloadGame`");
 }
 
 } // namespace tarnwick

@@ -48,29 +48,41 @@ void BindTranslation(Binder& binder) {
     binder.Class<GoogleTranslate>("GoogleTranslate")
         .Doc("Translates chat texts through the online translation service.")
         .Constructor<>()
-        .Function("GetInstance", [] { return GoogleTranslate::GetInstance(); })
-        .Method<&GoogleTranslate::SetDefaultApiKey>("SetDefaultApiKey")
+        .Function(
+            "GetInstance", [] { return GoogleTranslate::GetInstance(); },
+            "the one shared instance, made with the build's token and address")
+        .Method<&GoogleTranslate::SetDefaultApiKey>("SetDefaultApiKey",
+                                                    "the token that requests carry")
         .Method<&GoogleTranslate::TranslateLanguage>(
             "TranslateLanguage",
             "the source and target codes, the text, the callback and a token that replaces the "
             "stored one unless empty; false, with no call, without a target or a text")
-        .Function<&MakeCallBack>("TranslateCallBack");
+        .Function<&MakeCallBack>(
+            "TranslateCallBack",
+            "gives the function back, as a callback of `TranslateLanguage`: it gets the error and "
+            "its text on a failure, or only the translation");
 }
 
 } // namespace
 
 void BindPlatform(Binder& binder) {
     binder.Static("LuaUtils")
-        .Function<&ORIXInterface::SendCmd>("SendOrixCmd")
+        .Function<&ORIXInterface::SendCmd>(
+            "SendOrixCmd", "a command of the SDK's channel, such as \"sdkcmd_login\", and its text")
         .Function<&ExtendManager::OpenUrl>("OpenUrl")
-        .Function<&CopyTextToClipboard>("CopyTextToClipboard")
-        .Function<&TrackCoustomEvent>("TrackCoustomEvent")
-        .Function<&AddLocalNotification>("AddLocalNotification");
+        .Function<&CopyTextToClipboard>("CopyTextToClipboard",
+                                        "to the system's clipboard and the device's")
+        .Function<&TrackCoustomEvent>(
+            "TrackCoustomEvent", "an analytics event of that name, only on the SDK object path")
+        .Function<&AddLocalNotification>(
+            "AddLocalNotification", "the title, the text, the delay in whole seconds, and a type, "
+                                    "which `Global.GetAndClearNotificationTypeStrings` gives back");
     binder.Static("LuaDBHelper")
         .Doc("The facade over the game's data: the server clock, scene states, map positions and "
              "tables.")
-        .Function<&OpenFaq>("OpenFaq")
-        .Function<&HelperCenter>("HelperCenter");
+        .Function<&OpenFaq>("OpenFaq", "the SDK's help page, only on the SDK object path")
+        .Function<&HelperCenter>(
+            "HelperCenter", "opens the help centre's page of that module, or its index for \"\"");
     BindTranslation(binder);
 }
 

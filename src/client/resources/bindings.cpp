@@ -25,44 +25,70 @@ using Text = const std::string&;
 
 void BindLoading(Binder& binder) {
     binder.Static("LuaUtils")
-        .Function("Load",
-                  [](Text id, LoadManager::LoadCallBack callBack) {
-                      LoadManager::Instance().Load(id, std::move(callBack));
-                  })
-        .Function<&LoadManager::RemoveWaitLoadRes>("RemoveResourceInLoading")
-        .Function<&ResourceManager::HasResource>("HasResource")
-        .Function("GetResource",
-                  [](Text package, Text id) {
-                      return ResourceManager::Instance().GetResource(package, id);
-                  })
-        .Function<&ResourceManager::GetResourceGO>("GetResourceGO")
-        .Function<&ResourceManager::GetABResource>("GetABResource")
-        .Function<&ResourceManager::GetAtlas>("GetAtlas")
-        .Function("GetSprite",
-                  [](Text package, Text name) {
-                      return ResourceManager::Instance().GetSprite(package, name);
-                  })
-        .Function("SetUITexture",
-                  [](Text package, Text id, const Ref<TextureWidget>& widget, bool isSetDefult) {
-                      if (widget) GameUtils::ResetUITextureMaterialShader(*widget);
-                      TextureLoadManager::Instance().GetTexture(package, id, widget, isSetDefult);
-                  });
+        .Function(
+            "Load",
+            [](Text id, LoadManager::LoadCallBack callBack) {
+                LoadManager::Instance().Load(id, std::move(callBack));
+            },
+            "the catalogue entry or group, and the one call when the queue has run empty, which "
+            "replaces one that has not fired; it may be left out")
+        .Function<&LoadManager::RemoveWaitLoadRes>(
+            "RemoveResourceInLoading", "takes the entry out of the queue, if it still waits there")
+        .Function<&ResourceManager::HasResource>("HasResource",
+                                                 "whether the catalogue has that entry")
+        .Function(
+            "GetResource",
+            [](Text package, Text id) {
+                return ResourceManager::Instance().GetResource(package, id);
+            },
+            "the asset of that id in the unpacked bundle, or nil")
+        .Function<&ResourceManager::GetResourceGO>(
+            "GetResourceGO", "a copy of the template of that id in the unpacked bundle, or nil")
+        .Function<&ResourceManager::GetABResource>(
+            "GetABResource", "the asset of that id in the open bundle, or nil")
+        .Function<&ResourceManager::GetAtlas>(
+            "GetAtlas", "the widget atlas of the template of that id in the open bundle; all of a "
+                        "bundle's atlases are cached when the first is asked for")
+        .Function(
+            "GetSprite",
+            [](Text package, Text name) {
+                return ResourceManager::Instance().GetSprite(package, name);
+            },
+            "the bundle's sprite atlas and the sprite's name; nil for an unknown name, and the "
+            "same sprite on every call")
+        .Function(
+            "SetUITexture",
+            [](Text package, Text id, const Ref<TextureWidget>& widget, bool isSetDefult) {
+                if (widget) GameUtils::ResetUITextureMaterialShader(*widget);
+                TextureLoadManager::Instance().GetTexture(package, id, widget, isSetDefult);
+            },
+            "the bundle and the picture, shown on the widget once loaded; with true an empty "
+            "widget shows a placeholder meanwhile");
 }
 
 void BindLanguage(Binder& binder) {
     binder.Static("LuaUtils")
-        .Function("GetLanguage",
-                  [](Text id, std::optional<bool> enableDeubg) {
-                      return LuaUtils::GetLanguage(id, enableDeubg.value_or(false));
-                  })
-        .Function<&LuaUtils::Format>("Format")
-        .Function("SetSystemLanguage",
-                  [] {
-                      LanguageManager::Instance().SetLanguage(
-                          Preferences::Instance().GetString("Language"));
-                  })
-        .Function<&LanguageManager::GetCurLanguageCode>("GetCurLanguageCode")
-        .Function<&WordFilterManager::IsLegal>("IsWordLegal");
+        .Function(
+            "GetLanguage",
+            [](Text id, std::optional<bool> enableDeubg) {
+                return LuaUtils::GetLanguage(id, enableDeubg.value_or(false));
+            },
+            "the text of the id, or the id itself when there is none; with true, and the developer "
+            "login's language switch on, marks that show what is not translated")
+        .Function<&LuaUtils::Format>("Format",
+                                     "the text of the id with {0}, {1} and on filled in; one that "
+                                     "cannot be filled in comes back as a red error text")
+        .Function(
+            "SetSystemLanguage",
+            [] {
+                LanguageManager::Instance().SetLanguage(
+                    Preferences::Instance().GetString("Language"));
+            },
+            "loads the language of the preference \"Language\" again")
+        .Function<&LanguageManager::GetCurLanguageCode>("GetCurLanguageCode",
+                                                        "of the player's language, such as \"en\"")
+        .Function<&WordFilterManager::IsLegal>(
+            "IsWordLegal", "false when a word of the word filter is anywhere in the text");
 }
 
 void BindPools(Binder& binder) {
@@ -70,33 +96,52 @@ void BindPools(Binder& binder) {
     binder.Class<PoolManager>("PoolManager")
         .Doc("Keeps unused objects made from templates for reuse.")
         .Instance()
-        .Property<&PoolManager::PoolRoot>("PoolRoot")
-        .Method<&PoolManager::AddToPool>("AddToPool")
-        .Method<&PoolManager::PoolGo>("PoolGo")
-        .Method("GetAtPool", [](PoolManager& pools, Text name,
-                                Parent parent) { return pools.GetAtPool(name, parent); })
+        .Property<&PoolManager::PoolRoot>("PoolRoot",
+                                          "the hidden root under which the objects are parked")
+        .Method<&PoolManager::AddToPool>("AddToPool", "parks the object under that name, once")
+        .Method<&PoolManager::PoolGo>("PoolGo", "parks the object under its own name")
+        .Method(
+            "GetAtPool",
+            [](PoolManager& pools, Text name, Parent parent) {
+                return pools.GetAtPool(name, parent);
+            },
+            "the newest object parked under the name, or a new copy of the template of that name, "
+            "built in or of the bundle given; active, at the origin of the parent; nil when there "
+            "is neither")
         .Method("GetAtPool", [](PoolManager& pools, Text package, Text name,
                                 Parent parent) { return pools.GetAtPool(package, name, parent); })
-        .Method("GetPrefab", [](PoolManager&, SceneObject& original,
-                                Parent parent) { return PoolManager::GetPrefab(original, parent); })
-        .Method("Clear", [](PoolManager& pools) { pools.Clear(); });
+        .Method(
+            "GetPrefab",
+            [](PoolManager&, SceneObject& original, Parent parent) {
+                return PoolManager::GetPrefab(original, parent);
+            },
+            "always a new, active copy, at the origin of the parent")
+        .Method(
+            "Clear", [](PoolManager& pools) { pools.Clear(); },
+            "destroys the parked objects at once");
 }
 
 void BindRecords(Binder& binder) {
     using Cells = const std::vector<std::string>&;
     binder.Class<ConfigBase>("ConfigBase")
         .Doc("One record of a configuration table, read from the cells of its line.")
-        .Method("Init", [](ConfigBase& record, Cells datas) { record.Init(datas); })
+        .Method(
+            "Init", [](ConfigBase& record, Cells datas) { record.Init(datas); },
+            "with the column names and the cells, reads them by name, the last of a name counting; "
+            "with the cells alone, does nothing")
         .Method("Init", [](ConfigBase& record, Cells key, Cells data) { record.Init(key, data); })
-        .Method<&ConfigBase::ReadDataByKey>("ReadDataByKey")
-        .Field<&ConfigBase::hasLoadError>("hasLoadError");
+        .Method<&ConfigBase::ReadDataByKey>("ReadDataByKey", "the cell of that column, or \"\"")
+        .Field<&ConfigBase::hasLoadError>("hasLoadError", "set by the scripts alone");
     binder.Class<TKBuildingLimitData>("TKBuildingLimitData")
         .Doc("One condition for building: a building or level that must be there first.")
         .Constructor<int, std::string, int, int>()
-        .Field<&TKBuildingLimitData::limitType>("limitType")
+        .Field<&TKBuildingLimitData::limitType>("limitType",
+                                                "1 a building, 2 a technology, 3 goods, 4 an item")
         .Field<&TKBuildingLimitData::limitConditionId>("limitConditionId")
-        .Field<&TKBuildingLimitData::limitConditionLevel>("limitConditionLevel")
-        .Field<&TKBuildingLimitData::limitConditionNum>("limitConditionNum");
+        .Field<&TKBuildingLimitData::limitConditionLevel>(
+            "limitConditionLevel", "the level that a building or a technology needs")
+        .Field<&TKBuildingLimitData::limitConditionNum>("limitConditionNum",
+                                                        "the count that goods or items need");
     binder.Class<TKBuildingConfig, ConfigBase>("TKBuildingConfig")
         .Doc("One building level of the building table.")
         .Constructor<>()
@@ -113,7 +158,7 @@ void BindRecords(Binder& binder) {
         .Field<&TKBuildingConfig::oreCost>("oreCost")
         .Field<&TKBuildingConfig::silverCost>("silverCost")
         .Field<&TKBuildingConfig::buildTime>("buildTime")
-        .Field<&TKBuildingConfig::benefitDic>("benefitDic")
+        .Field<&TKBuildingConfig::benefitDic>("benefitDic", "for the scripts to fill")
         .Field<&TKBuildingConfig::benefitNames>("benefitNames")
         .Field<&TKBuildingConfig::benefitValues>("benefitValues")
         .Field<&TKBuildingConfig::eachBenefitShow>("eachBenefitShow")
@@ -122,7 +167,7 @@ void BindRecords(Binder& binder) {
         .Field<&TKBuildingConfig::heroExp>("heroExp")
         .Field<&TKBuildingConfig::power>("power")
         .Field<&TKBuildingConfig::imagePath>("imagePath")
-        .Field<&TKBuildingConfig::nameKey>("nameKey");
+        .Field<&TKBuildingConfig::nameKey>("nameKey", "the id of its language text");
     binder.Class<TKItemConfig, ConfigBase>("TKItemConfig")
         .Doc("One item of the item table.")
         .Constructor<>()

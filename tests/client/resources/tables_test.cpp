@@ -1,9 +1,14 @@
+#include <set>
+
+#include "base/files.h"
+#include "base/text.h"
 #include "client/core/global.h"
 #include "client/resources/catalogue/resource_manager.h"
 #include "client/resources/config/game_records.h"
 #include "client/resources/language/language_manager.h"
 #include "client/resources/language/language_text.h"
 #include "client/resources/language/word_filter_manager.h"
+#include "support/base/build_paths.h"
 #include "support/client/client_fixture.h"
 
 namespace tarnwick {
@@ -12,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Tables : ClientFixture {
     void LoadObjects(const std::string& id, const Files& files) {
@@ -76,6 +82,22 @@ TEST_F(Tables, LanguageTextsAndTheirDebugMarks) {
     texts.language = "Elvish";
     EXPECT_EQ(texts.GetSystemLanguage("Setting"), "设置");
     EXPECT_EQ(texts.GetCurLanguageCode(), "en");
+}
+
+TEST(SampleTexts, GiveEachIdOneLine) {
+    // Only the first line of an id is shown, and each start logs the others.
+    for (const std::string language : {"English", "Chinese (Simplified)"}) {
+        const std::string table =
+            ReadWholeFile(BuildPaths::Content() / "bundles" / language / (language + ".txt"));
+        std::set<std::string_view> ids;
+        std::vector<std::string_view> repeated;
+        for (const std::string_view line : SplitLines(table)) {
+            const std::string_view id = line.substr(0, line.find('\a'));
+            if (!ids.insert(id).second) repeated.push_back(id);
+        }
+        EXPECT_GT(ids.size(), 10u) << language;
+        EXPECT_THAT(repeated, IsEmpty()) << language;
+    }
 }
 
 TEST_F(Tables, WordFilterMatchesOnlyTheLongestWordOfAChain) {

@@ -56,23 +56,46 @@ Vector3 GetMapGridPosition(int x, int y) {
 
 void BindDatabaseFacade(Binder& binder) {
     binder.Static("LuaDBHelper")
-        .StaticProperty<&DatabaseManager::SysTime>("SysTime")
-        .StaticProperty<&DatabaseManager::SysTimeMS>("SysTimeMS")
-        .StaticProperty<&DatabaseManager::ServerTime>("ServerTime")
-        .StaticProperty<&DatabaseManager::NextDayTime>("NextDayTime")
-        .StaticProperty<&ServerCode>("ServerCode")
-        .StaticProperty<&LoadManager::Downloading>("Downloading")
-        .Function<&GetDisplayDate>("GetDisplayDate")
-        .Function<&GetDisplayDateByFormat>("GetDisplayDateByFormat")
-        .Function<&Global::CurrentSceneState>("GetSceneState")
-        .Function<&GetPrevStateScene>("GetPrevStateScene")
-        .Function<&SetSceneState>("SetSceneState")
-        .Function("GetCameraScale", [] { return Global::Instance().sceneCtrl->GetScale(); })
-        .Function<&IsTouch>("IsTouch")
-        .Function<&ResourceManager::GetConfigText>("GetConfigText")
-        .Function<&GetMapGridPosition>("GetMapGridPosition")
+        .StaticProperty<&DatabaseManager::SysTime>("SysTime",
+                                                   "the server's time stamp now, in whole seconds")
+        .StaticProperty<&DatabaseManager::SysTimeMS>(
+            "SysTimeMS", "the server's time stamp now, in seconds with the fraction")
+        .StaticProperty<&DatabaseManager::ServerTime>(
+            "ServerTime", "the server's date and time now, as \"yyyy-MM-dd HH:mm:ss\"")
+        .StaticProperty<&DatabaseManager::NextDayTime>(
+            "NextDayTime", "the time left until the server's midnight, as \"01:00:29\"")
+        .StaticProperty<&ServerCode>(
+            "ServerCode", "the number of the server that the session is on, 0 before it has one")
+        .StaticProperty<&LoadManager::Downloading>("Downloading",
+                                                   "whether a background download is under way")
+        .Function<&GetDisplayDate>("GetDisplayDate",
+                                   "a server time stamp as \"yyyy-MM-dd\", or with true "
+                                   "\"yyyy-MM-dd HH:mm:ss\", in the server's time zone")
+        .Function<&GetDisplayDateByFormat>("GetDisplayDateByFormat",
+                                           "a server time stamp in the server's time zone, by a "
+                                           "pattern such as \"yyyy-MM-dd HH:mm\"")
+        .Function<&Global::CurrentSceneState>("GetSceneState",
+                                              "a number of the scene states, 0 before there is one")
+        .Function<&GetPrevStateScene>("GetPrevStateScene",
+                                      "the state before this one, 0 before there is one")
+        .Function<&SetSceneState>(
+            "SetSceneState",
+            "an error before the scene states exist; a number that no state has logs a warning")
+        .Function(
+            "GetCameraScale", [] { return Global::Instance().sceneCtrl->GetScale(); },
+            "how large things that follow the scene camera's zoom should be drawn")
+        .Function<&IsTouch>(
+            "IsTouch",
+            "whether the scene camera was touched within that many seconds; true without one")
+        .Function<&ResourceManager::GetConfigText>(
+            "GetConfigText",
+            "the lines of a table: its own entry, else the asset in the bundle \"Config\"; without "
+            "the SDK a file NAME.txt in the data folder stands in for that")
+        .Function<&GetMapGridPosition>("GetMapGridPosition",
+                                       "where `HexUtils` places that cell of the world map")
         .Function("IsUseSdk", [] { return Global::Instance().isUseSdk; })
-        .Function("MarchRecallRequest", [](std::int64_t /*marchId*/) {});
+        .Function(
+            "MarchRecallRequest", [](std::int64_t /*marchId*/) {}, "does nothing");
 }
 
 } // namespace tarnwick

@@ -60,22 +60,44 @@ void FireClickEvent(SceneObject& object) {
 void BindInputFacade(Binder& binder) {
     using OnSlide = HandlerAccess<Slider, &Slider::onChange>;
     binder.Static("LuaUtils")
-        .Function<&AddClick>("AddClick")
-        .Function<&AddParamClick>("AddParamClick")
-        .Function<&ListenWith<&EventListener::onParamDoubleClick>>("AddParamDoubleClick")
-        .Function<&Listen<&EventListener::onPress>>("AddPress")
-        .Function<&ListenWith<&EventListener::onParamPress>>("AddParamPress")
-        .Function<&Listen<&EventListener::onDrag>>("AddDrag")
-        .Function<&ListenWith<&EventListener::onParamDrag>>("AddParamDrag")
-        .Function<&ListenWith<&EventListener::onParamDragStart>>("AddDragStart")
-        .Function<&ListenWith<&EventListener::onParamDragOut>>("AddDragOut")
-        .Function<&ListenWith<&EventListener::onParamDragEnd>>("AddDragEnd")
-        .Function<&FireClickEvent>("FireClickEvent")
-        .Function<&FireParamClickEvent>("FireParamClickEvent")
-        .Function<&OnSlide::Set>("ScrollBarChange")
-        .Function<&OnSlide::Set>("SliderChange")
-        .Function<&HandlerAccess<TextInput, &TextInput::onChange>::Set>("InputChange")
-        .Function<&HandlerAccess<TextInput, &TextInput::onSubmit>::Set>("InputSubmit");
+        .Function<&AddClick>("AddClick",
+                             "the object's click call, which replaces the one it had; with true a "
+                             "button lower than 300 units also gets a `PressScale`")
+        .Function<&AddParamClick>("AddParamClick",
+                                  "as `AddClick`, and the call gets the parameter; an object has "
+                                  "one parameter for all its calls")
+        .Function<&ListenWith<&EventListener::onParamDoubleClick>>(
+            "AddParamDoubleClick",
+            "the call gets the parameter; an object has one parameter for all its calls")
+        .Function<&Listen<&EventListener::onPress>>("AddPress",
+                                                    "the call gets whether it is pressed or let go")
+        .Function<&ListenWith<&EventListener::onParamPress>>(
+            "AddParamPress", "the call gets whether it is pressed or let go, and the parameter; an "
+                             "object has one parameter for all its calls")
+        .Function<&Listen<&EventListener::onDrag>>("AddDrag", "the call gets each step's movement")
+        .Function<&ListenWith<&EventListener::onParamDrag>>(
+            "AddParamDrag",
+            "the call gets the parameter; an object has one parameter for all its calls")
+        .Function<&ListenWith<&EventListener::onParamDragStart>>(
+            "AddDragStart",
+            "the call gets the parameter; an object has one parameter for all its calls")
+        .Function<&ListenWith<&EventListener::onParamDragOut>>(
+            "AddDragOut", "when a drag leaves the object; the call gets the parameter, which is "
+                          "one for all its calls")
+        .Function<&ListenWith<&EventListener::onParamDragEnd>>(
+            "AddDragEnd",
+            "the call gets the parameter; an object has one parameter for all its calls")
+        .Function<&FireClickEvent>("FireClickEvent",
+                                   "calls the object's call of `AddClick`, and then that of "
+                                   "`AddParamClick` with its parameter")
+        .Function<&FireParamClickEvent>(
+            "FireParamClickEvent", "calls the object's call of `AddParamClick` with this parameter")
+        .Function<&OnSlide::Set>("ScrollBarChange", "the only call when its value changes")
+        .Function<&OnSlide::Set>("SliderChange", "the only call when its value changes")
+        .Function<&HandlerAccess<TextInput, &TextInput::onChange>::Set>(
+            "InputChange", "the only call when its text changes")
+        .Function<&HandlerAccess<TextInput, &TextInput::onSubmit>::Set>(
+            "InputSubmit", "the only call when its text is submitted");
 }
 
 } // namespace tarnwick

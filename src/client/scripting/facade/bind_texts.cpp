@@ -37,39 +37,73 @@ int GetKeyboardHeight() {
 
 void BindTextFacade(Binder& binder) {
     binder.Static("LuaUtils")
-        .Function("GetLanguageForName",
-                  [](Text id) { return LuaUtils::GetLanguage(id + "_name", true); })
-        .Function("GetLanguageForName1",
-                  [](Text id) { return LuaUtils::GetLanguage(id + "_1_name", true); })
-        .Function("GetLanguageForInfo",
-                  [](Text id) { return LuaUtils::GetLanguage(id + "_description", true); })
-        .Function("GetLanguageForInfo1",
-                  [](Text id) { return LuaUtils::GetLanguage(id + "_1_description", true); })
-        .Function<&LuaUtils::FormatDirect>("FormatDirect")
-        .Function<&LuaUtils::FormatText>("FormatText")
-        .Function<&LuaUtils::FormatDesc>("FormatDesc")
-        .Function<&LuaUtils::CheckUrl>("CheckUrl")
-        .Function<&LuaUtils::Substring>("Substring")
-        .Function<&LuaUtils::JudgeHaveEmajiAddHeight>("JudgeHaveEmajiAddHeight")
-        .Function<&LuaUtils::GetTimeChange>("GetTimeChange")
-        .Function<&LuaUtils::IsSameDayWithCurSysTime>("IsSameDayWithCurSysTime")
-        .Function("SplitDesc", [](std::string_view text) { return Split(text, ','); })
+        .Function(
+            "GetLanguageForName", [](Text id) { return LuaUtils::GetLanguage(id + "_name", true); },
+            "the text of the id + \"_name\"")
+        .Function(
+            "GetLanguageForName1",
+            [](Text id) { return LuaUtils::GetLanguage(id + "_1_name", true); },
+            "the text of the id + \"_1_name\"")
+        .Function(
+            "GetLanguageForInfo",
+            [](Text id) { return LuaUtils::GetLanguage(id + "_description", true); },
+            "the text of the id + \"_description\"")
+        .Function(
+            "GetLanguageForInfo1",
+            [](Text id) { return LuaUtils::GetLanguage(id + "_1_description", true); },
+            "the text of the id + \"_1_description\"")
+        .Function<&LuaUtils::FormatDirect>(
+            "FormatDirect",
+            "the values in place of {0}, {1} and on, in that very text, which is not looked up")
+        .Function<&LuaUtils::FormatText>("FormatText",
+                                         "the text of the id, where each name of the pairs of a "
+                                         "name and a value stands for that value")
+        .Function<&LuaUtils::FormatDesc>("FormatDesc",
+                                         "the text of the id, where each value in turn replaces "
+                                         "the first span in braces, wherever that occurs")
+        .Function<&LuaUtils::CheckUrl>(
+            "CheckUrl", "a chat message in black, with each \"[url]...[/url]\" made into a link")
+        .Function<&LuaUtils::Substring>(
+            "Substring", "the first that many UTF-16 units; an error when there are fewer")
+        .Function<&LuaUtils::JudgeHaveEmajiAddHeight>(
+            "JudgeHaveEmajiAddHeight",
+            "the text, its width in characters a line and a height: that height for each line "
+            "after the first that holds an emoji")
+        .Function<&LuaUtils::GetTimeChange>(
+            "GetTimeChange", "as `GameUtils.GetTimeDHMS`, but \"99 +\" from a hundred days on")
+        .Function<&LuaUtils::IsSameDayWithCurSysTime>(
+            "IsSameDayWithCurSysTime",
+            "whether a server time stamp is of today, in the device's time zone")
+        .Function(
+            "SplitDesc", [](std::string_view text) { return Split(text, ','); },
+            "the pieces between commas")
         .Function(
             "GetUrlData",
-            [](Label& label) { return label.LinkAt(PointerRouter::Instance().LastHit().point); })
-        .Function("CompareToString", [](Text a, Text b) { return CompareForReaders(a, b) > 0; })
-        .Function<&StripMarkup>("GetNoSymbolString")
-        .Function<&GetServersCount>("GetServersCount")
-        .Function<&GetKeyboardHeight>("GetKeyboardHeight")
-        .Function<&Random::Integer>("RandomInt")
-        .Function<&Random::Range>("RandomFloat")
+            [](Label& label) { return label.LinkAt(PointerRouter::Instance().LastHit().point); },
+            "the address of the label's link under the last press, or nil")
+        .Function(
+            "CompareToString", [](Text a, Text b) { return CompareForReaders(a, b) > 0; },
+            "whether the first comes after the second in the reader's order")
+        .Function<&StripMarkup>("GetNoSymbolString", "the text without its markup")
+        .Function<&GetServersCount>("GetServersCount",
+                                    "how many rows of the server list fit on the screen")
+        .Function<&GetKeyboardHeight>(
+            "GetKeyboardHeight", "in interface units; 0 but on Android, where the keyboard is held")
+        .Function<&Random::Integer>("RandomInt", "from the first to the second, both included")
+        .Function<&Random::Range>("RandomFloat", "between the two")
         // Scripts still call these, which have nothing left to do.
-        .Function("IsStageEditor", [] { return false; })
-        .Function("TimeAfterPerforming", [] {})
-        .Function("Jump", [] {})
-        .Function("SetMapSelectGrid", [] {})
-        .Function("SetPlayerPos", [] {})
-        .Function("AddAllianceBaseFlag", [] {});
+        .Function(
+            "IsStageEditor", [] { return false; }, "always false")
+        .Function(
+            "TimeAfterPerforming", [] {}, "does nothing")
+        .Function(
+            "Jump", [] {}, "does nothing")
+        .Function(
+            "SetMapSelectGrid", [] {}, "does nothing")
+        .Function(
+            "SetPlayerPos", [] {}, "does nothing")
+        .Function(
+            "AddAllianceBaseFlag", [] {}, "does nothing");
 }
 
 } // namespace tarnwick
