@@ -23,18 +23,6 @@ std::string Dump(const Json& node) {
     return node.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-/// The way from `from` down to `target`. Only a failure needs it, so it is searched for then.
-std::optional<std::string> PathTo(const Json& target, const Json& from) {
-    if (&from == &target) return "";
-    if (!from.is_structured()) return std::nullopt;
-    for (const auto& item : from.items()) {
-        if (const auto rest = PathTo(target, item.value())) {
-            return (from.is_array() ? "[" + item.key() + "]" : "." + item.key()) + *rest;
-        }
-    }
-    return std::nullopt;
-}
-
 /// Where the keys of a large object are, by open addressing. A slot holds a key's hash and its
 /// place in the object, so no key is stored twice and a search chases no pointers.
 class KeyIndex {
@@ -226,15 +214,51 @@ private:
 
 struct JsonValue::Document : Tree {};
 
-JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& node)
-    : document(std::move(document)), node(&node) {}
+struct JsonValue::Trail {
+    Place place;
+    std::shared_ptr<const Trail> above;
+};
+
+JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& node, Place place,
+                     std::shared_ptr<const Trail> above)
+    : document(std::move(document)), node(&node), place(place), above(std::move(above)) {}
+
+JsonValue JsonValue::Child(std::size_t index, std::shared_ptr<const Trail> trail) const {
+    const Json& child = node->is_array() ? (*node)[index]
+                                         : node->get_ref<const JsonObject&>().begin()[index].second;
+    return {document, child, {node, index}, std::move(trail)};
+}
+
+std::shared_ptr<const JsonValue::Trail> JsonValue::TrailBelow() const {
+    // The children of the root find their way by their own place alone.
+    if (!place.container) return nullptr;
+    return std::make_shared<const Trail>(Trail{place, above});
+}
+
+std::string JsonValue::Path() const {
+    std::vector<Place> upwards;
+    if (place.container) upwards.push_back(place);
+    for (const Trail* trail = above.get(); trail; trail = trail->above.get())
+        upwards.push_back(trail->place);
+    std::string path;
+    for (auto step = upwards.rbegin(); step != upwards.rend(); ++step) {
+        const Json& container = *step->container;
+        if (container.is_array()) {
+            path += fmt::format("[{}]", step->index);
+        } else {
+            path += '.';
+            path += container.get_ref<const JsonObject&>().begin()[step->index].first;
+        }
+    }
+    return path;
+}
 
 JsonValue JsonValue::Parse(std::string_view text, std::string origin) {
     const auto document = std::make_shared<Document>();
     document->origin = std::move(origin);
     TreeBuilder builder(*document);
     Json::sax_parse(text, &builder);
-    return {document, document->root};
+    return {document, document->root, {}, nullptr};
 }
 
 std::optional<JsonValue> JsonValue::TryParseObject(std::string_view text, std::string origin) {
@@ -299,15 +323,18 @@ std::string JsonValue::ToText() const {
 std::vector<JsonValue> JsonValue::Items() const {
     Expect(IsArray(), "an array");
     std::vector<JsonValue> items;
-    for (const Json& item : *node) items.push_back({document, item});
+    const auto trail = TrailBelow();
+    for (std::size_t index = 0; index < node->size(); ++index) items.push_back(Child(index, trail));
     return items;
 }
 
 std::vector<std::pair<std::string, JsonValue>> JsonValue::Members() const {
     Expect(IsObject(), "an object");
     std::vector<std::pair<std::string, JsonValue>> members;
-    for (const auto& item : node->items())
-        members.push_back({item.key(), {document, item.value()}});
+    const JsonObject& object = node->get_ref<const JsonObject&>();
+    const auto trail = TrailBelow();
+    for (std::size_t index = 0; index < object.size(); ++index)
+        members.push_back({object.begin()[index].first, Child(index, trail)});
     return members;
 }
 
@@ -315,10 +342,10 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
     Expect(IsObject(), "an object");
     const JsonObject& members = node->get_ref<const JsonObject&>();
     const auto index = document->indexes.find(&members);
-    const auto place =
+    const auto found =
         PlaceOf(members, index == document->indexes.end() ? nullptr : &index->second, key);
-    if (!place) return std::nullopt;
-    return JsonValue(document, members.begin()[*place].second);
+    if (!found) return std::nullopt;
+    return Child(*found, TrailBelow());
 }
 
 JsonValue JsonValue::At(std::string_view key) const {
@@ -332,7 +359,7 @@ std::string JsonValue::TextAt(std::string_view key) const {
 }
 
 void JsonValue::Fail(std::string_view problem) const {
-    const std::string path = PathTo(*node, document->root).value_or("");
+    const std::string path = Path();
     if (path.empty()) throw Error("{}: {}", document->origin, problem);
     throw Error("{}: {}: {}", document->origin, path.substr(path.starts_with('.')), problem);
 }

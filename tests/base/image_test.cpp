@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include "base/codec/digest.h"
+#include "base/codec/pictures.h"
 #include "base/error.h"
+#include "support/base/allocations.h"
 #include "support/base/base_fixture.h"
 #include "support/base/mutations.h"
 #include "support/base/picture_files.h"
@@ -140,6 +142,37 @@ TEST(Image, RefusesDamagedAndHugePictures) {
     jpeg[frame + 7] = 0x23;
     jpeg[frame + 8] = 0x28;
     EXPECT_THAT([&] { Image::Decode(jpeg); }, ThrowsWith("cannot be 9000 x 32"));
+}
+
+TEST(Image, AChunkLargerThanItsFileIsRefusedBeforeItsMemoryIsTaken) {
+    // libpng reads each of these types whole into memory. The last is within libpng's own limit.
+    const std::pair<const char*, std::uint32_t> chunks[] = {
+        {"tEXt", PNG_UINT_31_MAX}, {"zTXt", PNG_UINT_31_MAX}, {"iTXt", PNG_UINT_31_MAX},
+        {"pCAL", PNG_UINT_31_MAX}, {"sCAL", PNG_UINT_31_MAX}, {"sPLT", PNG_UINT_31_MAX},
+        {"tEXt", 7'000'000},
+    };
+    for (auto [type, size] : chunks) {
+        const std::string png = PngClaimingChunk(type, size);
+        const double growth = PeakGrowth([&] {
+            EXPECT_THAT([&] { Image::Decode(png); }, ThrowsWith(PictureErrors::noPicture)) << type;
+        });
+        EXPECT_LT(growth, 2) << type << " of " << size << " bytes, in MiB";
+    }
+}
+
+TEST(Image, FaultyNotesBesideThePixelsLeaveThemAsTheyAre) {
+    const Image image = Picture({{255, 0, 0, 255}, {0, 128, 255, 64}});
+    const std::string png = WritePng(image, {PNG_COLOR_TYPE_RGBA});
+    const std::string linearGamma = PngChunk("gAMA", std::string("\0\1\x86\xA0", 4));
+    const std::string nameAndNoProfile("icc\0\0\x78\x9C\x03\0\0\0\0\1", 13);
+    const std::pair<const char*, std::string> notes[] = {
+        {"a colour profile without a profile", PngChunk("iCCP", nameAndNoProfile)},
+        {"a gamma other than sRGB's", PngChunk("sRGB", std::string(1, '\0')) + linearGamma},
+    };
+    const std::size_t pixels = png.find("IDAT") - 4;
+    for (const auto& [name, chunks] : notes) {
+        EXPECT_EQ(Image::Decode(std::string(png).insert(pixels, chunks)), image) << name;
+    }
 }
 
 TEST(Image, SpoiltPicturesAreReadOrRefused) {

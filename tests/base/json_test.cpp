@@ -16,6 +16,20 @@ TEST(Json, ErrorsNameTheFileAndThePlace) {
                 ThrowsWith("Main.json: parse error at line 2"));
 }
 
+TEST(Json, ErrorsNameThePlaceHoweverItWasReached) {
+    const auto root = JsonValue::Parse(R"({"rows": [[1, {"a": [true]}]], "n": 1})", "Rows.json");
+    const JsonValue cell = root.At("rows").Items()[0].Items()[1];
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { cell.At("a").Items()[0].AsString(); },
+         "Rows.json: rows[0][1].a[0]: expected a string"},
+        {[&] { cell.Members()[0].second.Items()[0].Find("b"); },
+         "Rows.json: rows[0][1].a[0]: expected an object"},
+        {[&] { root.Members()[1].second.AsBool(); }, "Rows.json: n: expected true or false"},
+        {[&] { root.Items(); }, "Rows.json: expected an array"},
+    };
+    for (const auto& [read, error] : cases) EXPECT_THAT(read, ThrowsWith(error));
+}
+
 TEST(Json, HostileRepliesAreNoAnswer) {
     const std::string deep =
         "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";

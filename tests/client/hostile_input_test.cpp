@@ -17,8 +17,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "protocol/login.pb.h"
+#include "support/base/allocations.h"
 #include "support/base/build_paths.h"
 #include "support/base/mutations.h"
+#include "support/base/picture_files.h"
 #include "support/client/sample_fixture.h"
 #include "transport/frame.h"
 #include "transport/packet.h"
@@ -186,6 +188,7 @@ TEST_F(HostileInput, PicturesThatDoNotDecodeLeaveTheWidgetAsItWasAndAreNotKept) 
         "\xFF\xD8\xFF\xC4\xD9\xFF\x00\xFF\xD9", // wrote past the decoder's tables once
         png.substr(0, png.size() / 2),
         spoilt,
+        PngClaimingChunk("tEXt"),
     };
     std::string body;
     server.Http().Serve("/picture/hostile", [&](const ServedRequest&) {
@@ -193,7 +196,7 @@ TEST_F(HostileInput, PicturesThatDoNotDecodeLeaveTheWidgetAsItWasAndAreNotKept) 
     });
     ImageManager& images = ImageManager::Instance();
     const std::string url = server.Http().Url() + "picture/hostile";
-    for (const std::string& picture : pictures) {
+    const auto show = [&](const std::string& picture) {
         body = picture;
         const Ref<TextureWidget> widget =
             SceneObject::Create("avatar", Global::Instance().gameEffect)
@@ -207,6 +210,10 @@ TEST_F(HostileInput, PicturesThatDoNotDecodeLeaveTheWidgetAsItWasAndAreNotKept) 
         EXPECT_FALSE(images.texDic.contains(url));
         EXPECT_FALSE(FileUtils::Exists(images.loader->CachePath(url)));
         widget->Owner().DestroyNow();
+    };
+    for (const std::string& picture : pictures) {
+        // A phone would end a client that took the 2 GiB that the last one claims.
+        EXPECT_LT(PeakGrowth([&] { show(picture); }), 64) << "MiB";
     }
     ExpectPlaying();
     TakeErrors();

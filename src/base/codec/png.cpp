@@ -56,6 +56,9 @@ bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
+/// Every chunk but the header, palette, transparency, pixels and end, as libpng counts them.
+constexpr int everyOptionalChunk = -1;
+
 /// Owns libpng's state for one picture.
 class Reader {
 public:
@@ -70,6 +73,15 @@ public:
         png_set_read_fn(png, &input, ReadInput);
         // The size is judged by `Image`, which tells what it refused.
         png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+        // libpng takes the memory for a whole chunk before it reads the chunk, so a header alone
+        // could ask for 2 GiB. No chunk is larger than the file that holds it, and a chunk that
+        // says otherwise must end the reading, not merely be warned about.
+        png_set_chunk_malloc_max(png, bytes.size());
+        png_set_benign_errors(png, 0);
+        // Texts, colour profiles and the other notes about a picture change none of its pixels
+        // here. They are passed over unread, so that they neither take memory nor, when they are
+        // faulty, refuse a picture that is whole.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, everyOptionalChunk);
     }
 
     Reader(const Reader&) = delete;

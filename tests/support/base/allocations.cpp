@@ -1,10 +1,28 @@
 #include "support/base/allocations.h"
 
+#include <fstream>
+#include <string>
+#include <string_view>
+
 #include <dlfcn.h>
+#include <fmt/format.h>
+
+#include "base/error.h"
 
 namespace {
+
 thread_local unsigned allocations = 0;
+
+double Mebibytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kibibytes = 0; word == fmt::format("{}:", field) && status >> kibibytes)
+            return kibibytes / 1024;
+    }
+    throw tarnwick::Error("the kernel does not report {}", field);
 }
+
+} // namespace
 
 // It hands on to the one that it hides, so that a sanitizer still sees every `new`.
 void* operator new(std::size_t size) {
@@ -17,4 +35,13 @@ int tarnwick::CountAllocations(const std::function<void()>& action) {
     const unsigned before = allocations;
     action();
     return static_cast<int>(allocations - before);
+}
+
+double tarnwick::PeakGrowth(const std::function<void()>& action) {
+    // Without this the peak would be that of the whole process so far, which could hide the action.
+    if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush))
+        throw Error("the peak of resident memory cannot be started again");
+    const double before = Mebibytes("VmRSS");
+    action();
+    return Mebibytes("VmHWM") - before;
 }

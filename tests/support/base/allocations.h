@@ -8,4 +8,8 @@ namespace tarnwick {
 /// driver among them, take with `malloc` does not count.
 int CountAllocations(const std::function<void()>& action);
 
+/// How far the peak of the process's resident memory rose above its size during `action`, in MiB.
+/// Memory that is taken and given back before the end counts too.
+double PeakGrowth(const std::function<void()>& action);
+
 } // namespace tarnwick

@@ -8,6 +8,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "base/codec/digest.h"
+
 namespace tarnwick {
 
 namespace {
@@ -108,6 +110,23 @@ std::string WritePng(const Image& image, PngKind kind) {
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return file;
+}
+
+std::string PngChunk(std::string_view type, std::string_view data) {
+    std::string chunk(4, '\0');
+    png_save_uint_32(reinterpret_cast<png_bytep>(chunk.data()), data.size());
+    Digest crc(DigestKind::Crc32);
+    crc.Add(type);
+    crc.Add(data);
+    return chunk.append(type).append(data).append(crc.Finish());
+}
+
+std::string PngClaimingChunk(std::string_view type, std::uint32_t size) {
+    constexpr std::size_t signatureAndHeader = 8 + 12 + 13;
+    std::string png = WritePng(Image(1, 1), {PNG_COLOR_TYPE_RGBA}).substr(0, signatureAndHeader);
+    png.resize(png.size() + 4);
+    png_save_uint_32(reinterpret_cast<png_bytep>(&png[signatureAndHeader]), size);
+    return png.append(type);
 }
 
 std::string WriteJpeg(const Image& image, JpegKind kind, bool isProgressive) {

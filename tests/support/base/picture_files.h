@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/image.h"
 
@@ -20,6 +22,13 @@ struct PngKind {
 
 /// Grey kinds store the red channel. A palette holds the image's distinct colours.
 std::string WritePng(const Image& image, PngKind kind);
+
+/// One PNG chunk: its length, `type`, `data` and checksum.
+std::string PngChunk(std::string_view type, std::string_view data);
+
+/// A 1 x 1 PNG that ends with the length and type of a chunk that claims `size` bytes, which are
+/// not there. By default the most that a chunk can claim.
+std::string PngClaimingChunk(std::string_view type, std::uint32_t size = 0x7FFF'FFFF);
 
 enum class JpegKind { Colour, Grey, Cmyk, AdobeCmyk };
 
