@@ -251,8 +251,10 @@ TEST_F(Views, HookMayFailOrHideOrDestroyItsOwnView) {
     for (const auto& [hook, action, afterShow] : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", hook, action));
         RunLua(fmt::format("A.hooks = {{ {} = function() {} end }}", hook, action));
+        Heard();
         views.ShowLuaNew("A");
         EXPECT_EQ(Shown(), afterShow);
+        EXPECT_THAT(Heard(), HasSubstr("1201 1201off")) << "the mask is given back";
         views.ShowLuaNew("B");
         EXPECT_EQ(Shown(), "B");
         views.DestroyAllHideView();
