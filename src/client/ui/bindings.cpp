@@ -32,9 +32,11 @@ void BindManager(Binder& binder) {
         .StaticProperty<&UIManager::MiniMapCamera>("MiniMapCamera", "always nil")
         .Method<&UIManager::Show>("Show", "a native view by name, with its show data; nothing for "
                                           "a name without a class or a template")
-        .Method<&UIManager::ShowLuaNew>("ShowLuaNew",
-                                        "a script's view, once its bundles are loaded; input is "
-                                        "masked meanwhile, and further calls for it are ignored")
+        .Method<&UIManager::ShowLuaNew>(
+            "ShowLuaNew",
+            "a script's view, once its bundles are loaded; input is masked meanwhile, and further "
+            "calls for it are ignored. `Back` shows it again in the same way with the same data, "
+            "an empty table too, and at once, unmasked, when it was given none")
         .Method<&UIManager::Hide>("Hide", "also gives up a view that is waiting for its bundles")
         .Method<&UIManager::Back>("Back", "closes the latest pop-up, or else returns to the screen "
                                           "before, looking past tip views")

@@ -116,6 +116,15 @@ TEST_F(CutScene, TheSdkLoginWaitsForItsEnd) {
     EXPECT_EQ(std::ranges::count(side->commands, "sdkcmd_login"), 1);
 }
 
+TEST_F(CutScene, AFirstRunWhoseCutSceneCannotLoadGoesOnWithoutIt) {
+    std::filesystem::remove(options.packageFolder / "Builtin/Scenes/CG.json");
+    Boot();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"CG\"")));
+    EXPECT_TRUE(UIManager::Instance().IsShow(WindowName::StartView));
+    ASSERT_TRUE(RunUntil([] { return Global::Instance().isFinish; }));
+    EXPECT_EQ(Preferences::Instance().GetInt("enterCG"), 1);
+}
+
 TEST_F(CutScene, ALaterRunGoesStraightToTheStartScreen) {
     Preferences::Instance().SetInt("enterCG", 1);
     Boot();

@@ -107,6 +107,14 @@ TEST_F(Effects, AFadeEndsItAndLeavesItWholeForTheNextCaller) {
         EXPECT_FALSE(IsShown(effect)) << seconds;
         EXPECT_EQ(material.GetColor("_TintColor").a, 1);
     }
+
+    // A removal ends the fade too, which must not go on in the effect of the next caller.
+    const Handle removed = Add(ParticleEntity::untimed);
+    EXPECT_TRUE(effects.RemoveWaitTime(removed, 0.5f));
+    effects.Remove(removed);
+    ASSERT_EQ(Add(ParticleEntity::untimed), removed);
+    RunFrames(20);
+    EXPECT_TRUE(IsShown(removed));
 }
 
 TEST_F(Effects, ScriptsPauseAndScaleThem) {

@@ -191,7 +191,12 @@ TEST_F(SampleEffects, TheStoryScenePlaysItsShotsUnderThePreface) {
     RunFor(2);
     EXPECT_EQ(Shot(), 1);
     Capture("story");
-    RunFor(6);
+
+    // A jump gives the new shot its whole length: the timer of the shot it left ends nothing.
+    World::Instance().Find("Main")->GetComponent<AnimSecneLogic>()->animControl->SetCurrentId(2);
+    RunFor(2);
+    EXPECT_EQ(Shot(), 2);
+    RunFor(3);
     EXPECT_EQ(Shot(), 3);
     RunFor(5);
     EXPECT_EQ(Shot(), 3) << "a shot that ends in dialog waits for its lines";

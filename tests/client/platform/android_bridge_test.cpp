@@ -115,6 +115,11 @@ TEST_F(AndroidBridge, AKeyboardHeightIsAWholeNumberWhateverTheReport) {
         EXPECT_EQ(ExtendManager::Instance()->keyboardHeight, height)
             << deviceHeight << ' ' << report;
     }
+
+    // On a screen not measured yet, a share is infinite, or not a number when there is no keyboard.
+    const std::pair<int, int> unmeasured[] = {{1, most}, {-1, least}, {0, 0}};
+    for (const auto& [pixels, height] : unmeasured)
+        EXPECT_EQ(ExtendManager::KeyboardHeight(pixels, 0, 750), height) << pixels;
 }
 
 TEST_F(AndroidBridge, OnlyWholeRepliesGoOnTheBusAndOnlyASuccessfulLoginConnects) {

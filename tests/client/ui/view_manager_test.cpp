@@ -106,7 +106,7 @@ TEST_F(Views, ScriptViewGoesThroughItsLife) {
 
 TEST_F(Views, ScreensReplaceEachOtherAndBackRetracesThem) {
     views.Back();
-    for (const char* name : {"MainView", "Hint", "A", "Popup"}) views.ShowLuaNew(name, {"!"});
+    for (const char* name : {"MainView", "Hint", "A", "Popup"}) views.ShowLuaNew(name, Args{"!"});
     views.AddToTipsView("Hint");
     for (const char* name : {"B", "B", "C", "Popup"}) views.ShowLuaNew(name);
     EXPECT_EQ(Shown(), "C Popup Hint");
@@ -127,18 +127,32 @@ TEST_F(Views, ScreensReplaceEachOtherAndBackRetracesThem) {
 }
 
 TEST_F(Views, BackReopensAViewAsItWasLastOpened) {
-    // Stored data that is an empty table still counts: the view comes back through `ShowLuaNew`,
-    // with its mask and its announcement. Only a view that `ShowLua` alone has shown does not.
-    RunLua(R"(views:ShowLuaNew("A", {}))");
-    views.ShowLua("B", UILayer::Default, false);
-    views.ShowLuaNew("C");
+    // Data, an empty table too, brings the view back through `ShowLuaNew`, with its mask and its
+    // announcement. Without data it comes back at once, as after `ShowLua` alone.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {R"(views:ShowLuaNew("A"))", "1202", "B.Hide A.Show A.Back"},
+        {R"(views:ShowLuaNew("A", nil))", "1202", "B.Hide A.Show A.Back"},
+        {R"(views:ShowLuaNew("A", {}))", "1202 1201 1201off 1101", "B.Hide A.Show A.Back"},
+        {R"(views:ShowLuaNew("A", { "x" }))", "1202 1201 1201off 1101", "B.Hide A.Showx A.Back"},
+        {R"(views:ShowLuaNew("A", { "x" }) views:ShowLuaNew("A"))", "1202", "B.Hide A.Show A.Back"},
+    };
+    for (const auto& [open, heard, calls] : cases) {
+        RunLua(open);
+        views.ShowLuaNew("B");
+        Heard();
+        Calls();
+        views.Back();
+        EXPECT_EQ(Shown(), "A") << open;
+        EXPECT_EQ(Heard(), heard) << open;
+        EXPECT_EQ(Calls(), calls) << open;
+    }
+
+    views.ShowLua("C", UILayer::Default, false);
+    views.ShowLuaNew("B", Args{"y"});
     Heard();
     views.Back();
-    EXPECT_EQ(Shown(), "B");
+    EXPECT_EQ(Shown(), "C");
     EXPECT_EQ(Heard(), "1202");
-    views.Back();
-    EXPECT_EQ(Shown(), "A");
-    EXPECT_EQ(Heard(), "1202 1201 1201off 1101");
 }
 
 TEST(BackLinks, KeepsTenAndNeverDropsTheMainView) {
@@ -176,8 +190,8 @@ TEST_F(Views, WaitsForItsBundlesAndFetchesOneFromTheServer) {
 
     RunLua(
         R"(Define("Shop", UILayer.Default, { needResAssetBundle = { "Art" }, prefabPackage = "Remote" }))");
-    views.ShowLuaNew("Shop", {"first"});
-    views.ShowLuaNew("Shop", {"second"});
+    views.ShowLuaNew("Shop", Args{"first"});
+    views.ShowLuaNew("Shop", Args{"second"});
     EXPECT_EQ(Heard(), "1201 1096");
     ASSERT_TRUE(RunUntil([&] { return views.IsShow("Shop"); }));
     EXPECT_THAT(Calls(), testing::EndsWith("Shop.Showfirst"));
@@ -237,8 +251,10 @@ TEST_F(Views, HookMayFailOrHideOrDestroyItsOwnView) {
     for (const auto& [hook, action, afterShow] : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", hook, action));
         RunLua(fmt::format("A.hooks = {{ {} = function() {} end }}", hook, action));
+        Heard();
         views.ShowLuaNew("A");
         EXPECT_EQ(Shown(), afterShow);
+        EXPECT_THAT(Heard(), HasSubstr("1201 1201off")) << "the mask is given back";
         views.ShowLuaNew("B");
         EXPECT_EQ(Shown(), "B");
         views.DestroyAllHideView();

@@ -93,10 +93,14 @@ bool ExtendManager::OnMessage(std::string_view method, const std::string& data) 
 void ExtendManager::GetKeyboardHeight(std::string_view data) {
     const std::optional<int> pixels = ParseNumber<int>(data);
     if (!pixels) return;
-    const float share = static_cast<float>(*pixels) / Screen::Height();
-    // The report comes from outside, and the screen may not be measured yet: the height saturates.
-    keyboardHeight = CeilToInt(share * Global::Instance().deviceHeight);
+    keyboardHeight = KeyboardHeight(*pixels, Screen::Height(), Global::Instance().deviceHeight);
     GameUtils::Log(fmt::format("keyboardHeight={}", keyboardHeight));
+}
+
+int ExtendManager::KeyboardHeight(int pixels, int screenHeight, int deviceHeight) {
+    // The report comes from outside, and the screen may not be measured yet: the height saturates.
+    const float share = static_cast<float>(pixels) / screenHeight;
+    return CeilToInt(share * deviceHeight);
 }
 
 } // namespace tarnwick

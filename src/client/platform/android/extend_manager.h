@@ -63,6 +63,10 @@ public:
 
     void Clear() { jo = jc = nullptr; }
 
+    /// In interface units, for a keyboard that the Android side reports `pixels` high. A whole
+    /// number for any report, also before the screen is measured.
+    static int KeyboardHeight(int pixels, int screenHeight, int deviceHeight);
+
     AndroidHandle jo; ///< The client itself sets none.
 
     // The latest reports.

@@ -103,11 +103,11 @@ std::string FaqManager::ModuleUrl(const std::string& moduleType) const {
 }
 
 void FaqManager::HelperCenter() {
-    UIManager::Instance().ShowLuaNew(WindowName::WebView, {IndexUrl()});
+    UIManager::Instance().ShowLuaNew(WindowName::WebView, Args{IndexUrl()});
 }
 
 void FaqManager::HelperCenter(const std::string& moduleType) {
-    UIManager::Instance().ShowLuaNew(WindowName::WebView, {ModuleUrl(moduleType)});
+    UIManager::Instance().ShowLuaNew(WindowName::WebView, Args{ModuleUrl(moduleType)});
 }
 
 } // namespace tarnwick

@@ -52,8 +52,8 @@ public:
     void DestoryBlurBackground();
 
     bool canShowLoadLevelUpUI = false;
-    /// Of the last `ShowLuaNew`, for the back action, also when it is empty. None while only
-    /// `ShowLua` has shown the view.
+    /// Of the last `ShowLuaNew`, for the back action. None when that call was given none, or while
+    /// only `ShowLua` has shown the view.
     std::optional<Args> showViewData;
     std::vector<std::string> needRes; ///< The bundles that it declares, and then `prefabPackage`.
     std::string prefabPackage;

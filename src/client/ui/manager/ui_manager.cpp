@@ -92,20 +92,24 @@ void UIManager::ShowLua(const std::string& name, UILayer layer, bool isFull, con
     ShowNotchBars(layer, name);
 }
 
-void UIManager::ShowLuaNew(const std::string& name, const Args& data) {
+void UIManager::ShowLuaNew(const std::string& name, std::optional<Args> data) {
     if (IsWaiting(name)) return;
     ShowMask(maskDelay);
-    if (const std::shared_ptr<LuaView> view = FindLuaView(name)) return FinishShow(view, data);
+    if (const std::shared_ptr<LuaView> view = FindLuaView(name)) {
+        return FinishShow(view, std::move(data));
+    }
 
     const std::shared_ptr<LuaView> view = ReadModule(name);
     if (!view) return HideMask();
-    if (LoadManager::Instance().IsResourceAllLoad(view->needRes)) return FinishShow(view, data);
-    view->showViewData = data;
+    if (LoadManager::Instance().IsResourceAllLoad(view->needRes)) {
+        return FinishShow(view, std::move(data));
+    }
+    view->showViewData = std::move(data);
     waits.emplace_back(view);
     Announce(MsgCMD::ShowLuaNewLoadResBegin);
 }
 
-void UIManager::FinishShow(std::shared_ptr<LuaView> view, const Args& data) {
+void UIManager::FinishShow(std::shared_ptr<LuaView> view, std::optional<Args> data) {
     const std::string name = view->LuaName();
     if (!luaViewDic.contains(name) && !AttachTemplate(view)) return HideMask();
 
@@ -115,7 +119,7 @@ void UIManager::FinishShow(std::shared_ptr<LuaView> view, const Args& data) {
     view->showViewData = data;
     if (view->layer == UILayer::Default) MakeCurrent(name);
     HideMask();
-    Open(*view, data);
+    Open(*view, std::move(data).value_or(Args()));
     Announce(MsgCMD::ShowLuaView, {name});
     ShowNotchBars(view->layer, name);
     CheckOnlyMainViewShow(true);
@@ -156,8 +160,7 @@ void UIManager::Update() {
         }
         const std::shared_ptr<LuaView> view = wait->view;
         waits.erase(wait);
-        state == BundleWait::State::Ready ? FinishShow(view, Args(*view->showViewData))
-                                          : HideMask();
+        state == BundleWait::State::Ready ? FinishShow(view, view->showViewData) : HideMask();
         wait = waits.begin(); // The scripts may have changed the list.
     }
     GameUtils::Log(fmt::format("加载资源delta = {}", Clock::Instance().DeltaTime()));
@@ -266,7 +269,7 @@ void UIManager::Reopen(const std::string& name) {
     if (!luaView) {
         Show(name);
     } else if (luaView->showViewData) {
-        ShowLuaNew(name, Args(*luaView->showViewData));
+        ShowLuaNew(name, luaView->showViewData);
     } else {
         ShowLua(name, view->layer, view->isFull);
     }

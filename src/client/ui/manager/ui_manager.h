@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 
 #include "base/single.h"
 #include "base/text.h"
@@ -28,8 +29,9 @@ public:
     void ShowLua(const std::string& name, UILayer layer, bool isFull, const Args& data = {});
 
     /// A script's view, as soon as its bundles are loaded. Input is masked meanwhile, and further
-    /// calls for it are ignored.
-    void ShowLuaNew(const std::string& name, const Args& data = {});
+    /// calls for it are ignored. The back action brings it back with `data`, an empty array too,
+    /// and through `ShowLua` when it was given none.
+    void ShowLuaNew(const std::string& name, std::optional<Args> data = std::nullopt);
 
     /// Also gives up a view that is waiting. These three leave a held view as it is.
     void Hide(const std::string& name);
@@ -77,7 +79,7 @@ private:
     std::shared_ptr<LuaView> FindLuaView(std::string_view name) const;
     std::shared_ptr<View> CreateView(const std::string& name);
     bool AttachTemplate(const std::shared_ptr<LuaView>& view);
-    void FinishShow(std::shared_ptr<LuaView> view, const Args& data);
+    void FinishShow(std::shared_ptr<LuaView> view, std::optional<Args> data);
     bool IsWaiting(std::string_view name) const;
     void DropWaits(const std::function<bool(const BundleWait&)>& isDropped);
 
