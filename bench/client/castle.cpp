@@ -8,16 +8,17 @@
 
 #include "base/error.h"
 #include "base/files.h"
-#include "base/scope_exit.h"
 #include "client/resources/loading/load_manager.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_loader.h"
 #include "harness/bench.h"
 #include "harness/process.h"
 #include "pack/process.h"
+#include "sample_protocol/game.pb.h"
 #include "support/base/allocations.h"
 #include "support/base/build_paths.h"
 #include "support/client/sample_fixture.h"
+#include "transport/packet.h"
 
 extern char** environ;
 
@@ -83,22 +84,42 @@ double FramesToTheCastleOverTheQueuesFrames() {
 /// What the real program holds in the idle castle, and a bare window with a context: both are
 /// started afresh, so that nothing of this process counts.
 struct Resident : Bench::Rig<SampleFixture> {
+    ~Resident() override {
+        if (client == 0) return;
+        kill(client, SIGTERM);
+        waitpid(client, nullptr, 0);
+    }
+
+    /// Starts the program, and measures it once its castle is in place.
     double Castle() {
-        const std::filesystem::path log = folder / "client.log";
         WriteFile("player/preferences.json", R"({"enterCG": 1})"); // No cut scene to wait for.
-        const pid_t client = Spawn(
+        client = Spawn(
             {BuildPaths::Program("tarnwick").string(), "--package", options.packageFolder.string(),
              "--data", (folder / "player").string(), "--headless"},
             log);
-        const ScopeExit stop = [client] {
-            kill(client, SIGTERM);
-            waitpid(client, nullptr, 0);
-        };
         // The castle is in place a moment after the scripts have logged in.
-        for (const auto end = Steady::now() + 60s;
-             ReadWholeFile(log).find("Logged in as") == std::string::npos;) {
-            if (Steady::now() > end) throw Error("the client did not log in: {}", log.string());
-            std::this_thread::sleep_for(50ms);
+        AwaitLog("log in",
+                 [](std::string_view text) { return text.find("Logged in as") != text.npos; });
+        std::this_thread::sleep_for(3s);
+        return Bench::Mebibytes("VmRSS", client);
+    }
+
+    /// The server reports that many collections of gold, each once the client has shown the tip of
+    /// the one before, so that each starts its flights in a frame of its own. Measured once the
+    /// last coin and tip have had time to arrive.
+    double AfterCollections(int count) {
+        sample::CollectResponse collected;
+        collected.set_gained(gainedEach);
+        const auto CountTips = [](std::string_view text) {
+            int tips = 0;
+            for (std::size_t at = 0; (at = text.find(tipShown, at)) != text.npos; ++at) ++tips;
+            return tips;
+        };
+        for (int collection = 0; collection < count; ++collection) {
+            const int shown = CountTips(ReadWholeFile(log));
+            collected.set_gold(collected.gold() + gainedEach);
+            server.Game().Push({0, sample::COLLECT, Packet::Serialize(collected)});
+            AwaitLog("show a tip", [&](std::string_view text) { return CountTips(text) > shown; });
         }
         std::this_thread::sleep_for(3s);
         return Bench::Mebibytes("VmRSS", client);
@@ -106,6 +127,18 @@ struct Resident : Bench::Rig<SampleFixture> {
 
     static double BareWindow() {
         return std::stod(RunProgram({"/proc/self/exe", "--bare-window"}));
+    }
+
+private:
+    /// A store of 100 gold sends ten coins for 50.
+    static constexpr int gainedEach = 50;
+    static constexpr std::string_view tipShown = "Show ViewTipView";
+
+    void AwaitLog(std::string_view what, const std::function<bool(std::string_view)>& isDone) {
+        for (const auto end = Steady::now() + 60s; !isDone(ReadWholeFile(log));) {
+            if (Steady::now() > end) throw Error("the client did not {}: {}", what, log.string());
+            std::this_thread::sleep_for(5ms);
+        }
     }
 
     /// Leaves the program running, with its standard error in `log`.
@@ -124,11 +157,20 @@ struct Resident : Bench::Rig<SampleFixture> {
         if (failure) throw Error("cannot start {}: {}", arguments[0], std::strerror(failure));
         return child;
     }
+
+    const std::filesystem::path log = folder / "client.log";
+    pid_t client = 0;
 };
 
 double ResidentAboveABareWindow() {
     Resident resident;
     return resident.Castle() - resident.BareWindow();
+}
+
+double ResidentAfterRewardFlights() {
+    Resident resident;
+    const double castle = resident.Castle();
+    return resident.AfterCollections(Bench::IsBrief() ? 5 : 100) - castle;
 }
 
 const Bench::Entry allocations =
@@ -139,6 +181,8 @@ const Bench::Entry warmStart = Bench::Figure{"castle/warm start, frames over the
                                              FramesToTheCastleOverTheQueuesFrames, "x", 1.25};
 const Bench::Entry resident = Bench::Figure{"castle/resident memory above a bare window",
                                             ResidentAboveABareWindow, "MiB", 80, false};
+const Bench::Entry flights = Bench::Figure{"castle/resident memory after 100 reward flights",
+                                           ResidentAfterRewardFlights, "MiB more", 8, false};
 
 } // namespace
 

@@ -33,6 +33,17 @@ struct Rewards : ClientFixture {
         return node;
     }
 
+    /// With the sample's atlases, a main camera, and a counter for gold alone.
+    ResourceHarvestManager& HarvestGold() {
+        UseSampleBuiltins();
+        SceneObject& eye = SceneObject::Create("Main Camera");
+        eye.SetTag("MainCamera");
+        eye.AddComponent<Camera>();
+        ResourceHarvestManager& harvest = ResourceHarvestManager::Instance();
+        harvest.AddTarget("gold", SceneObject::Create("Counter", looper));
+        return harvest;
+    }
+
     /// Runs frames of the fly effects alone, each as the frame loop would.
     void Step(int frames = 1) { RunFrames(frames); }
 
@@ -123,13 +134,7 @@ TEST_F(Rewards, ClearingOrLosingTheTargetCallsEachPendingFlightBackOnce) {
 }
 
 TEST_F(Rewards, CollectedResourcesSendIconsByTheSquareRootOfTheirShare) {
-    UseSampleBuiltins();
-    SceneObject& eye = SceneObject::Create("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.AddComponent<Camera>();
-    ResourceHarvestManager& harvest = ResourceHarvestManager::Instance();
-    SceneObject& counter = SceneObject::Create("Counter", looper);
-    harvest.AddTarget("gold", counter);
+    ResourceHarvestManager& harvest = HarvestGold();
     Node& building = MakeNode("Building", {});
     const std::tuple<int, int, std::size_t> cases[] = {
         {1, 100, 1}, {100, 100, 15}, {400, 100, 30}, {50, 0, 1}, {-5, -1, 1}, {1'000'000, 1, 256}};
@@ -142,6 +147,23 @@ TEST_F(Rewards, CollectedResourcesSendIconsByTheSquareRootOfTheirShare) {
     harvest.Play("wood", building, 100, 100, false, false);
     EXPECT_EQ(harvest.IconCount(), 0u) << "a resource without a counter";
     harvest.Clear();
+}
+
+TEST_F(Rewards, TheNextCollectionFliesTheCoinsAndTipOfTheLastAgain) {
+    ResourceHarvestManager& harvest = HarvestGold();
+    Node& building = MakeNode("Building", {});
+
+    // The objects that a collection makes: each takes the next instance id, however short its life.
+    const auto Collect = [&] {
+        const int before = SceneObject::Create("Before").GetNode().InstanceId();
+        harvest.Play("gold", building, 100, 100, false, false);
+        const int made = SceneObject::Create("After").InstanceId() - before - 1;
+        RunFor(3);
+        EXPECT_EQ(harvest.IconCount(), 0u);
+        return made;
+    };
+    EXPECT_GT(Collect(), 15);
+    for (int again = 1; again < 3; ++again) EXPECT_EQ(Collect(), 0) << "collection " << again;
 }
 
 TEST_F(Rewards, AnItemEffectRestsAtItsGoalBeforeItGoesBackToThePool) {

@@ -1,5 +1,6 @@
 #include "client/fx/rewards/resource_harvest_manager.h"
 
+#include "base/memory.h"
 #include "base/random.h"
 #include "client/fx/rewards/harvest_tips.h"
 #include "client/ui/helper/ui_geometry.h"
@@ -117,10 +118,18 @@ void ResourceHarvestManager::CheckUITip(const std::string& type, int value, bool
 
 void ResourceHarvestManager::RemoveResTip(SceneObject& tip) {
     resList.Return(tip, tipName);
+    GiveBackOnceStill();
 }
 
 void ResourceHarvestManager::RemoveEffect(SceneObject& icon) {
     resEffList.Return(icon, iconName);
+    GiveBackOnceStill();
+}
+
+void ResourceHarvestManager::GiveBackOnceStill() {
+    // The tips and coins themselves stay parked for the next collection; what their frames needed
+    // besides is free now.
+    if (resList.Count() == 0 && resEffList.Count() == 0) GiveBackFreeMemory();
 }
 
 void ResourceHarvestManager::RemoveDonteTip(SceneObject& tip) {

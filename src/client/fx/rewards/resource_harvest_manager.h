@@ -59,6 +59,9 @@ private:
     void LaunchIcons(const std::string& type, int count, std::string_view package,
                      const Ref<Node>& parent, Vector3 start);
 
+    /// When the last tip or coin on the screen has gone.
+    void GiveBackOnceStill();
+
     StringMap<Ref<Node>> resTargetTFDic;
     StringMap<Ref<ResourceHarvestTip>> resDic;
     RewardList resList;

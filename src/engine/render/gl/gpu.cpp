@@ -177,15 +177,18 @@ void Gpu::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
 }
 
 void Gpu::Present() {
-    if (Application::Instance().isHeadless) return glFlush();
-
-    Window& window = Window::Instance();
-    const glm::ivec2 size = window.SurfaceSize();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer.Id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen.Width(), screen.Height(), 0, 0, size.x, size.y,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    window.SwapBuffers();
+    if (!Application::Instance().isHeadless) {
+        Window& window = Window::Instance();
+        const glm::ivec2 size = window.SurfaceSize();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer.Id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, screen.Width(), screen.Height(), 0, 0, size.x, size.y,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        window.SwapBuffers();
+    }
+    GpuFence frame = GpuFence::Insert();
+    glFlush();
+    std::exchange(previousFrame, std::move(frame)).Wait();
 }
 
 } // namespace tarnwick

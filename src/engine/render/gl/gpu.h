@@ -38,6 +38,8 @@ public:
     void EndQuads();
     void DrawQuads(const Surface& surface, int first, int count, int pass = Graphics::allPasses);
 
+    /// Returns once the driver has carried out the frame before this one, so that it is never
+    /// more than one frame behind.
     void Present();
 
     FrameStatistics statistics;
@@ -59,6 +61,10 @@ private:
     Matrix4 viewProjection;
     Vector3 viewPosition;
     Vector2 viewSize;
+
+    // A driver left to run further ahead queues frame after frame, and the software driver keeps
+    // in use, for the rest of the run, what the most frames that it ever queued needed.
+    GpuFence previousFrame;
 };
 
 } // namespace tarnwick

@@ -50,4 +50,21 @@ int GpuObject::LivingCount() {
     return Census::Existing() ? Census::Existing()->count : 0;
 }
 
+GpuFence GpuFence::Insert() {
+    GpuFence fence;
+    fence.sync = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    return fence;
+}
+
+GpuFence::~GpuFence() {
+    if (sync && Census::Existing()) glDeleteSync(static_cast<GLsync>(sync));
+}
+
+void GpuFence::Wait() const {
+    constexpr GLuint64 nanosecondsPerTry = 1'000'000'000;
+    while (sync && glClientWaitSync(static_cast<GLsync>(sync), GL_SYNC_FLUSH_COMMANDS_BIT,
+                                    nanosecondsPerTry) == GL_TIMEOUT_EXPIRED) {
+    }
+}
+
 } // namespace tarnwick

@@ -30,4 +30,24 @@ private:
     unsigned id = 0;
 };
 
+/// A mark after the calls issued so far, for waiting until the driver has carried them out.
+class GpuFence {
+public:
+    GpuFence() = default;
+    static GpuFence Insert();
+    GpuFence(GpuFence&& other) noexcept : sync(std::exchange(other.sync, nullptr)) {}
+    ~GpuFence();
+
+    GpuFence& operator=(GpuFence other) noexcept {
+        std::swap(sync, other.sync);
+        return *this;
+    }
+
+    /// Passes at once when the fence is empty.
+    void Wait() const;
+
+private:
+    void* sync = nullptr; ///< The driver's sync object, whose type only the driver's header names.
+};
+
 } // namespace tarnwick
