@@ -32,7 +32,7 @@ constexpr int framesMeasured = 120;
 
 /// The sample's castle on a screen of a phone's size, once its first frames have settled.
 struct IdleCastle : Bench::Rig<SampleFixture> {
-    IdleCastle() : Rig(EngineOptions{.width = 1280, .height = 720}) {
+    IdleCastle() : Rig(Bench::Screen()) {
         LogIn();
         RunFrames(60);
     }
@@ -86,10 +86,12 @@ struct Resident : Bench::Rig<SampleFixture> {
     double Castle() {
         const std::filesystem::path log = folder / "client.log";
         WriteFile("player/preferences.json", R"({"enterCG": 1})"); // No cut scene to wait for.
-        const pid_t client = Spawn(
-            {BuildPaths::Program("tarnwick").string(), "--package", options.packageFolder.string(),
-             "--data", (folder / "player").string(), "--headless"},
-            log);
+        const EngineOptions screen = Bench::Screen();
+        const pid_t client =
+            Spawn({BuildPaths::Program("tarnwick").string(), "--package",
+                   options.packageFolder.string(), "--data", (folder / "player").string(),
+                   "--headless", "--size", fmt::format("{}x{}", screen.width, screen.height)},
+                  log);
         const ScopeExit stop = [client] {
             kill(client, SIGTERM);
             waitpid(client, nullptr, 0);
@@ -104,8 +106,11 @@ struct Resident : Bench::Rig<SampleFixture> {
         return Bench::Mebibytes("VmRSS", client);
     }
 
+    /// On the same screen.
     static double BareWindow() {
-        return std::stod(RunProgram({"/proc/self/exe", "--bare-window"}));
+        std::vector<std::string> command = {"/proc/self/exe", "--bare-window"};
+        if (Bench::IsBrief()) command.emplace_back("--brief");
+        return std::stod(RunProgram(command));
     }
 
     /// Leaves the program running, with its standard error in `log`.
