@@ -9,6 +9,8 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/scope_exit.h"
+#include "client/net/session/wait_manager.h"
+#include "client/resources/loading/http_manager.h"
 #include "client/resources/loading/load_manager.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_loader.h"
@@ -62,6 +64,8 @@ double MillisecondsBeforeDrawing() {
 }
 
 /// A second start, on what the first stored, against the frames in which the load queue had work.
+/// A frame in which the client only awaits a server counts on neither side: how many of those there
+/// are is the server's time and the machine's, not the start's.
 double FramesToTheCastleOverTheQueuesFrames() {
     struct WarmStart : Bench::Rig<SampleFixture> {
         double Ratio() {
@@ -70,11 +74,16 @@ double FramesToTheCastleOverTheQueuesFrames() {
             Boot();
             int frames = 0, queueFrames = 0;
             EXPECT_TRUE(RunUntil([&] {
-                ++frames;
-                queueFrames += LoadManager::Instance().HasWork();
+                const bool isLoading = LoadManager::Instance().HasWork();
+                frames += isLoading || !IsAwaitingAServer();
+                queueFrames += isLoading;
                 return SceneLoader::Instance().CurrentName() == "MC_b_d";
             }));
             return static_cast<double>(frames) / queueFrames;
+        }
+
+        static bool IsAwaitingAServer() {
+            return HttpManager::Instance().IsBusy() || WaitManager::Instance().IsWaiting();
         }
     };
     return WarmStart().Ratio();
