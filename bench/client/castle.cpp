@@ -8,6 +8,8 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "client/net/session/wait_manager.h"
+#include "client/resources/loading/http_manager.h"
 #include "client/resources/loading/load_manager.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_loader.h"
@@ -33,7 +35,7 @@ constexpr int framesMeasured = 120;
 
 /// The sample's castle on a screen of a phone's size, once its first frames have settled.
 struct IdleCastle : Bench::Rig<SampleFixture> {
-    IdleCastle() : Rig(EngineOptions{.width = 1280, .height = 720}) {
+    IdleCastle() : Rig(Bench::Screen()) {
         LogIn();
         RunFrames(60);
     }
@@ -63,6 +65,8 @@ double MillisecondsBeforeDrawing() {
 }
 
 /// A second start, on what the first stored, against the frames in which the load queue had work.
+/// A frame in which the client only awaits a server counts on neither side: how many of those there
+/// are is the server's time and the machine's, not the start's.
 double FramesToTheCastleOverTheQueuesFrames() {
     struct WarmStart : Bench::Rig<SampleFixture> {
         double Ratio() {
@@ -71,11 +75,16 @@ double FramesToTheCastleOverTheQueuesFrames() {
             Boot();
             int frames = 0, queueFrames = 0;
             EXPECT_TRUE(RunUntil([&] {
-                ++frames;
-                queueFrames += LoadManager::Instance().HasWork();
+                const bool isLoading = LoadManager::Instance().HasWork();
+                frames += isLoading || !IsAwaitingAServer();
+                queueFrames += isLoading;
                 return SceneLoader::Instance().CurrentName() == "MC_b_d";
             }));
             return static_cast<double>(frames) / queueFrames;
+        }
+
+        static bool IsAwaitingAServer() {
+            return HttpManager::Instance().IsBusy() || WaitManager::Instance().IsWaiting();
         }
     };
     return WarmStart().Ratio();
@@ -93,10 +102,11 @@ struct Resident : Bench::Rig<SampleFixture> {
     /// Starts the program, and measures it once its castle is in place.
     double Castle() {
         WriteFile("player/preferences.json", R"({"enterCG": 1})"); // No cut scene to wait for.
-        client = Spawn(
-            {BuildPaths::Program("tarnwick").string(), "--package", options.packageFolder.string(),
-             "--data", (folder / "player").string(), "--headless"},
-            log);
+        const EngineOptions screen = Bench::Screen();
+        client = Spawn({BuildPaths::Program("tarnwick").string(), "--package",
+                        options.packageFolder.string(), "--data", (folder / "player").string(),
+                        "--headless", "--size", fmt::format("{}x{}", screen.width, screen.height)},
+                       log);
         // The castle is in place a moment after the scripts have logged in.
         AwaitLog("log in",
                  [](std::string_view text) { return text.find("Logged in as") != text.npos; });
@@ -125,8 +135,11 @@ struct Resident : Bench::Rig<SampleFixture> {
         return Bench::Mebibytes("VmRSS", client);
     }
 
+    /// On the same screen.
     static double BareWindow() {
-        return std::stod(RunProgram({"/proc/self/exe", "--bare-window"}));
+        std::vector<std::string> command = {"/proc/self/exe", "--bare-window"};
+        if (Bench::IsBrief()) command.emplace_back("--brief");
+        return std::stod(RunProgram(command));
     }
 
 private:

@@ -24,7 +24,7 @@ constexpr int layer = 31;
 
 /// The sample's soldiers all over the screen, and nothing else.
 struct Parade : Bench::Rig<SampleFixture> {
-    Parade() : Rig(EngineOptions{.width = 1280, .height = 720}) {
+    Parade() : Rig(Bench::Screen()) {
         LogIn();
         bool isLoaded = false;
         LoadManager::Instance().Load("Soldier", [&] { isLoaded = true; });

@@ -85,6 +85,14 @@ struct Soak : Bench::OneDrawingThread, Bench::Rig<SampleFixture> {
         EXPECT_TRUE(AwaitScene("Login"));
     }
 
+    /// A session between scenes holds one game connection, whose other end is the server's, in this
+    /// same process. The server gives back the end of a closed one only once its thread has seen
+    /// the close, which a busy machine may put off past the castle's return.
+    Holdings CountSettled() {
+        EXPECT_TRUE(RunUntil([&] { return server.Game().CountOpenConnections() == 1; }));
+        return Count();
+    }
+
     void ReturnToTheCastle() {
         EXPECT_TRUE(RunUntil([] { return LuaManager::Instance().IsLuaSystemOpen(); }, 0.01));
         EXPECT_TRUE(AwaitScene("MC_b_d"));
@@ -99,9 +107,9 @@ const std::pair<Holdings, Holdings>& Session() {
         const bool isBrief = Bench::IsBrief();
         Soak soak;
         soak.Play(isBrief ? 2 : 20, isBrief ? 1 : 5, isBrief ? 1 : 5);
-        const Holdings early = Count();
+        const Holdings early = soak.CountSettled();
         soak.Play(isBrief ? 2 : 180, isBrief ? 1 : 45, isBrief ? 1 : 45);
-        return std::pair(early, Count());
+        return std::pair(early, soak.CountSettled());
     }();
     return session;
 }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "base/error.h"
+#include "harness/bench.h"
 #include "harness/process.h"
 
 namespace tarnwick {
@@ -12,7 +13,9 @@ void Bench::MeasureBareWindow() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
+    const EngineOptions screen = Screen();
+    SDL_Window* window =
+        SDL_CreateWindow("Bare", 0, 0, screen.width, screen.height, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) throw Error("no context: {}", SDL_GetError());
     for (int frame = 0; frame < 10; ++frame) {

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/engine.h"
+
 namespace tarnwick::Bench {
 
 /// Sets its scene, then does the work to be timed in `for (auto _ : state)`. It is called several
@@ -49,6 +51,11 @@ struct Entry {
 
 /// Whether the run only shows that the benchmarks work, so that a large scene may be made small.
 bool IsBrief();
+
+/// A phone's screen, for the scenes of the sample. A brief run draws them on a small one: the
+/// software driver's pixels would be nearly all of its time, and a busy machine stretches that
+/// time without bound.
+EngineOptions Screen();
 
 /// For figures of memory. The software rasteriser's threads keep as much memory as the busiest
 /// moment of the machine has asked of them, which would hide what the client itself holds; drawing

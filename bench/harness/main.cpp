@@ -130,6 +130,11 @@ bool IsBrief() {
     return isBrief;
 }
 
+EngineOptions Screen() {
+    if (isBrief) return {.width = 320, .height = 180};
+    return {.width = 1280, .height = 720};
+}
+
 } // namespace tarnwick::Bench
 
 int main(int argc, char** argv) try {

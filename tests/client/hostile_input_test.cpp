@@ -11,6 +11,7 @@
 #include "client/net/session/wait_manager.h"
 #include "client/resources/catalogue/resource_config.h"
 #include "client/resources/files/file_utils.h"
+#include "client/resources/loading/http_manager.h"
 #include "client/resources/pictures/image_manager.h"
 #include "engine/assets/bundle.h"
 #include "engine/render/assets/texture.h"
@@ -171,7 +172,9 @@ TEST_F(HostileInput, RepliesOfTheSdkAndTheSignUpServiceAreReadWithCare) {
         reply = Mutate(signUpReply);
         const int asked = server.Http().CountRequests("/signUp");
         SignUp::Instance().GetServerInfo(1);
-        ASSERT_TRUE(RunUntil([&] { return server.Http().CountRequests("/signUp") > asked; }));
+        // Once the client has taken the reply, the server is done reading the variant.
+        ASSERT_TRUE(RunUntil([] { return !HttpManager::Instance().IsBusy(); }));
+        ASSERT_GT(server.Http().CountRequests("/signUp"), asked);
         RunFrames(2);
     }
     ExpectPlaying();

@@ -102,6 +102,21 @@ TEST_F(DevServerTest, GameServerLogsAMessageThatItHasNoHandlerFor) {
     EXPECT_EQ(CountLogged("has no handler for message 4242"), 1);
 }
 
+TEST_F(DevServerTest, GameServerClosesItsEndAsTheConversationEnds) {
+    const auto countDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    const auto before = countDescriptors();
+    const std::chrono::minutes patience(1);
+    auto socket = TcpSocket::Connect("127.0.0.1", server.Game().Port(), patience);
+    // A login that cannot be read ends the conversation, and no other peer comes after it.
+    socket->Send(Frame{1, protocol::AUTH_COMMAND, "broken"}.Encode(), patience);
+    std::array<char, 16> block;
+    EXPECT_EQ(socket->Receive(block), "");
+    EXPECT_EQ(server.Game().CountOpenConnections(), 0);
+    EXPECT_EQ(countDescriptors(), before + 1) << "only the client's end is left";
+}
+
 TEST_F(DevServerTest, ProgramNamesItsAddressAndStopsCleanlyOnASignal) {
     const std::string command =
         fmt::format("echo $$; exec '{}' --cdn '{}/cdn' --http-port 0 --game-port 0",

@@ -40,17 +40,27 @@ void FrameServer::Serve(int id, Service service) {
 
 void FrameServer::SendBytes(std::string_view bytes) {
     const std::scoped_lock lock(mutex);
-    for (Connection& connection : connections) Write(connection.socket, bytes);
+    for (Connection& connection : connections) {
+        if (connection.socket) Write(*connection.socket, bytes);
+    }
 }
 
 void FrameServer::DropConnections() {
     const std::scoped_lock lock(mutex);
-    for (Connection& connection : connections) connection.socket.Shutdown();
+    for (Connection& connection : connections) {
+        if (connection.socket) connection.socket->Shutdown();
+    }
 }
 
 int FrameServer::CountConnections() const {
     const std::scoped_lock lock(mutex);
     return connectionCount;
+}
+
+int FrameServer::CountOpenConnections() {
+    const std::scoped_lock lock(mutex);
+    Reap();
+    return static_cast<int>(connections.size());
 }
 
 std::vector<Frame> FrameServer::Requests(int id) const {
@@ -61,24 +71,28 @@ std::vector<Frame> FrameServer::Requests(int id) const {
     return found;
 }
 
+void FrameServer::Reap() {
+    // Such a thread has nothing left to do but end: it let go of the lock as it closed the socket.
+    connections.remove_if([](const Connection& each) { return !each.socket; });
+}
+
 void FrameServer::Admit(TcpSocket socket) {
     const std::scoped_lock lock(mutex);
-    connections.remove_if([](const Connection& each) { return each.isOver; });
+    Reap();
     Connection& connection = connections.emplace_back(std::move(socket), ++connectionCount);
     connection.thread = std::jthread([this, &connection] { Converse(connection); });
 }
 
 void FrameServer::Converse(Connection& connection) {
     try {
-        for (FrameReader reader(connection.socket); reader.Receive();) {
+        for (FrameReader reader(*connection.socket); reader.Receive();) {
             while (const std::optional<Frame> request = reader.Next()) Answer(connection, *request);
         }
     } catch (const std::exception& failure) {
         fmt::print(stderr, "connection {} has ended: {}\n", connection.number, failure.what());
     }
-    connection.socket.Shutdown();
     const std::scoped_lock lock(mutex);
-    connection.isOver = true;
+    connection.socket.reset();
 }
 
 void FrameServer::Answer(Connection& connection, const Frame& request) {
@@ -92,7 +106,7 @@ void FrameServer::Answer(Connection& connection, const Frame& request) {
         return;
     }
     for (const Frame& frame : found->second(request, connection.number))
-        Write(connection.socket, frame.Encode());
+        Write(*connection.socket, frame.Encode());
 }
 
 } // namespace tarnwick

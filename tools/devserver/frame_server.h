@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,17 +39,25 @@ public:
     /// All that it has ever accepted. Services know them by number, from 1.
     int CountConnections() const;
 
+    /// Those whose conversation goes on. One that has been dropped counts until its thread has
+    /// seen the end. Those that have ended are let go of first, threads and all, so that the
+    /// server then holds exactly what it counts.
+    int CountOpenConnections();
+
     /// Those of that id among the latest thousand, in the order they came.
     std::vector<Frame> Requests(int id) const;
 
 private:
+    /// The socket closes as the conversation ends. Its thread cannot join itself, so the record
+    /// waits for `Reap`.
     struct Connection {
-        TcpSocket socket;
+        std::optional<TcpSocket> socket;
         int number;
-        bool isOver = false;
         std::jthread thread;
     };
 
+    /// Under the lock.
+    void Reap();
     void Admit(TcpSocket socket);
     void Converse(Connection& connection);
     void Answer(Connection& connection, const Frame& request);

@@ -29,6 +29,9 @@ public:
         Send(std::move(url), {}, {}, std::move(callBack));
     }
 
+    /// Whether a request is on its way, or waits for its turn.
+    bool IsBusy() const { return httpData || !waitList.empty(); }
+
 private:
     struct HttpData {
         WebCall call;
