@@ -18,9 +18,8 @@ void GameState::Exit() {
 }
 
 void GameState::MaskComplete() {
-    // A state left while an earlier change was still under way may still be up: with the latest
-    // change's previous state, its own when it was entered again, or one before the number that
-    // has no state.
+    // Not only the state that this change replaced: when changes overlap, or a number without a
+    // state came between, states left earlier may still be up, and so may this state's last visit.
     for (const std::shared_ptr<IFSMState>& state : Global::Instance().sceneFSM->States()) {
         const auto left = std::dynamic_pointer_cast<GameState>(state);
         if (left && left->isExit) left->Exit();
