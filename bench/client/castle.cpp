@@ -14,7 +14,6 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_loader.h"
 #include "harness/bench.h"
-#include "harness/process.h"
 #include "pack/process.h"
 #include "sample_protocol/game.pb.h"
 #include "support/base/allocations.h"
@@ -111,7 +110,7 @@ struct Resident : Bench::Rig<SampleFixture> {
         AwaitLog("log in",
                  [](std::string_view text) { return text.find("Logged in as") != text.npos; });
         std::this_thread::sleep_for(3s);
-        return Bench::Mebibytes("VmRSS", client);
+        return Mebibytes("VmRSS", client);
     }
 
     /// The server reports that many collections of gold, each once the client has shown the tip of
@@ -132,7 +131,7 @@ struct Resident : Bench::Rig<SampleFixture> {
             AwaitLog("show a tip", [&](std::string_view text) { return CountTips(text) > shown; });
         }
         std::this_thread::sleep_for(3s);
-        return Bench::Mebibytes("VmRSS", client);
+        return Mebibytes("VmRSS", client);
     }
 
     /// On the same screen.

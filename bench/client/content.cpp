@@ -1,4 +1,3 @@
-#include <fstream>
 
 #include <curl/curl.h>
 
@@ -10,7 +9,7 @@
 #include "client/resources/update/version_file.h"
 #include "devserver/dev_server.h"
 #include "harness/bench.h"
-#include "harness/process.h"
+#include "support/base/allocations.h"
 #include "support/engine/engine_fixture.h"
 
 namespace tarnwick {
@@ -96,12 +95,9 @@ Bench::Timed Downloading(void (LargeFile::*download)()) {
     };
 }
 
-double PeakGrowth() {
+double DownloadPeakGrowth() {
     LargeFile file;
-    std::ofstream("/proc/self/clear_refs") << "5"; // The peak starts again from the present size.
-    const double before = Bench::Mebibytes("VmRSS");
-    file.Download();
-    return Bench::Mebibytes("VmHWM") - before;
+    return PeakGrowth([&] { file.Download(); });
 }
 
 const Bench::Entry parsing = Bench::Comparison{"catalogue/100,000 lines to 10,000",
@@ -111,7 +107,8 @@ const Bench::Entry versionFile = Bench::Comparison{"version file/80,000 members 
 const Bench::Entry download =
     Bench::Comparison{"download/256 MiB", Downloading(&LargeFile::Download),
                       Downloading(&LargeFile::DownloadWithCurl), 1.25, 2};
-const Bench::Entry memory = Bench::Figure{"download/growth of peak memory", PeakGrowth, "MiB", 16};
+const Bench::Entry memory =
+    Bench::Figure{"download/growth of peak memory", DownloadPeakGrowth, "MiB", 16};
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include <fstream>
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
+#include "base/memory.h"
 #include "client/core/global.h"
 #include "client/fx/sprites/animation_manager.h"
 #include "client/resources/loading/load_manager.h"
@@ -118,7 +118,7 @@ double LivingObjects() {
 }
 
 double ResidentPages() {
-    malloc_trim(0);
+    GiveBackFreeMemory();
     double size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident;

@@ -1,7 +1,6 @@
 #include <fstream>
 
-#include <malloc.h>
-
+#include "base/memory.h"
 #include "client/core/boot/game.h"
 #include "client/core/message.h"
 #include "client/core/msg_cmd.h"
@@ -30,7 +29,7 @@ double CountEntries(const char* folder) {
 }
 
 Holdings Count() {
-    malloc_trim(0);
+    GiveBackFreeMemory();
     Holdings holdings{
         .threads = CountEntries("/proc/self/task"),
         .descriptors = CountEntries("/proc/self/fd"),

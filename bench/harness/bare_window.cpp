@@ -3,7 +3,7 @@
 
 #include "base/error.h"
 #include "harness/bench.h"
-#include "harness/process.h"
+#include "support/base/allocations.h"
 
 namespace tarnwick {
 

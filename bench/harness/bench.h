@@ -57,6 +57,11 @@ bool IsBrief();
 /// time without bound.
 EngineOptions Screen();
 
+/// Opens a window with a GL context and nothing else, as the program does without a display, draws
+/// a few frames, and prints the resident size in MiB. The benchmark program does this when it is
+/// called with --bare-window.
+void MeasureBareWindow();
+
 /// For figures of memory. The software rasteriser's threads keep as much memory as the busiest
 /// moment of the machine has asked of them, which would hide what the client itself holds; drawing
 /// on the calling thread leaves only the client's. The driver reads the setting when the display

@@ -9,7 +9,6 @@
 #include "base/scope_exit.h"
 #include "base/single.h"
 #include "harness/bench.h"
-#include "harness/process.h"
 
 namespace tarnwick::Bench {
 

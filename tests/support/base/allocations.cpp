@@ -13,15 +13,6 @@ namespace {
 
 thread_local unsigned allocations = 0;
 
-double Mebibytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kibibytes = 0; word == fmt::format("{}:", field) && status >> kibibytes)
-            return kibibytes / 1024;
-    }
-    throw tarnwick::Error("the kernel does not report {}", field);
-}
-
 } // namespace
 
 // It hands on to the one that it hides, so that a sanitizer still sees every `new`.
@@ -35,6 +26,15 @@ int tarnwick::CountAllocations(const std::function<void()>& action) {
     const unsigned before = allocations;
     action();
     return static_cast<int>(allocations - before);
+}
+
+double tarnwick::Mebibytes(std::string_view field, pid_t process) {
+    std::ifstream status(process ? fmt::format("/proc/{}/status", process) : "/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kibibytes = 0; word == fmt::format("{}:", field) && status >> kibibytes)
+            return kibibytes / 1024;
+    }
+    throw Error("the kernel does not report {}", field);
 }
 
 double tarnwick::PeakGrowth(const std::function<void()>& action) {
