@@ -1,3 +1,5 @@
+#include "base/clock.h"
+#include "client/core/database_manager.h"
 #include "client/core/global.h"
 #include "client/core/message.h"
 #include "client/core/msg_cmd.h"
@@ -344,6 +346,129 @@ TEST_F(OverlappingChanges, AStateThatIsLeftForANumberWithoutOneEndsWithTheNextCh
         EXPECT_FALSE(Manager().isChange);
         ReturnToCastle();
     }
+}
+
+/// The castle is left, entered and left again before the first curtain closes: it is torn down
+/// once, with its leave step, so a new age afterwards finds no castle to rebuild.
+TEST_F(OverlappingChanges, ThreeSwitchesBeforeTheCurtainCloses) {
+    for (const int frames : {1, 0}) {
+        SCOPED_TRACE(fmt::format("{} frames apart", frames));
+        RunLua("LuaDBHelper.SetSceneState(3)");
+        RunFrames(frames);
+        RunLua("LuaDBHelper.SetSceneState(2)");
+        RunFrames(frames);
+        Overlap("LuaDBHelper.SetSceneState(4)", {}, "", SceneState::MiniMap, 1);
+
+        switches = 0;
+        RunLua("LuaUtils.SendMessage(1014, {})");
+        RunFrames(5);
+        EXPECT_EQ(switches, 0) << "the castle was rebuilt";
+        EXPECT_FALSE(Manager().isChange);
+        ReturnToCastle();
+    }
+}
+
+/// A number without a state while the map loads: the map is shown under that number, and the next
+/// change still takes its scene script down before the castle's starts.
+TEST_F(OverlappingChanges, ANumberWithoutAStateInTheMiddleOfAChange) {
+    RunLua("LuaDBHelper.SetSceneState(3)");
+    RunFrames();
+    RunLua("LuaDBHelper.SetSceneState(99)");
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(SceneLoader::Instance().CurrentName(), "Map");
+    ExpectHeardInTurn("Map");
+    ReturnToCastle();
+}
+
+/// The castle's teardown, which a reload starts, begins another change: the reload still reaches
+/// the login scene and connects again, and the game finds its way back to the castle.
+TEST_F(OverlappingChanges, AChangeFromATeardownThatAReloadStarts) {
+    for (const int state : {4, 5, 3, 6}) {
+        SCOPED_TRACE(state);
+        if (state == SceneState::Map || state == SceneState::Battle) {
+            // Once the map and the battle have been visited, they have nothing left to load.
+            Overlap(fmt::format("LuaDBHelper.SetSceneState({})", state), {}, "", state, 1);
+            ReturnToCastle();
+        }
+        RunLua(fmt::format(R"(
+            local call = SceneManager.ExitCastleScene
+            SceneManager.ExitCastleScene = function(...)
+                SceneManager.ExitCastleScene = call
+                call(...)
+                LuaDBHelper.SetSceneState({})
+            end)",
+                           state));
+        const int connections = server.Game().CountConnections();
+        RunLua("LuaUtils.ReloadGame()");
+        // The session authenticates once no change is under way, or after its wait.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return server.Game().CountConnections() > connections &&
+                       DatabaseManager::Instance().Player().HasLogIn() &&
+                       State() == SceneState::Castle && !Manager().isChange;
+            },
+            curtainStep));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ExpectSettledIn(SceneState::Castle);
+    }
+}
+
+/// A script that raises while a change runs: the error is logged with its traceback, and the
+/// change ends on the state's scene, with the curtain open.
+TEST_F(OverlappingChanges, AScriptErrorWhileAChangeRuns) {
+    const struct {
+        const char* function;
+        const char* from;
+        const char* change;
+        int state;
+    } raising[] = {
+        {"SceneManager.GatherCastleNeedRes", "LuaDBHelper.SetSceneState(3)",
+         "LuaDBHelper.SetSceneState(2)", SceneState::Castle},
+        {"LuaHelper.IsDayOrNight", "", "SceneManager.GoToBattle(true)", SceneState::Battle},
+        {"SceneManager.GatherBattleNeedRes", "", "SceneManager.GoToBattle(false)",
+         SceneState::Battle},
+        {"SceneManager.ExitCastleScene", "", "LuaDBHelper.SetSceneState(3)", SceneState::Map},
+        {"SceneManager.EnterMapScene", "", "LuaDBHelper.SetSceneState(3)", SceneState::Map},
+    };
+    for (const auto& [function, from, change, state] : raising) {
+        SCOPED_TRACE(function);
+        if (*from) Overlap(from, {}, "", SceneState::Map, 1);
+        RunLua(fmt::format(R"(
+            local call = {0}
+            {0} = function(...)
+                {0} = call
+                call(...)
+                error("raised on purpose")
+            end)",
+                           function));
+        Overlap(change, {}, "", state, 1);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("raised on purpose")));
+        const auto logged = std::ranges::find_if(log, [](const LogEntry& entry) {
+            return entry.condition.find("raised on purpose") != std::string::npos;
+        });
+        ASSERT_NE(logged, log.end());
+        EXPECT_THAT(logged->trace, testing::HasSubstr("stack traceback"));
+        log.clear();
+        ReturnToCastle();
+    }
+}
+
+/// From the alliance war into a battle and straight back, a change back to the state that is
+/// being left: the alliance war is built anew, with its camera and its view.
+TEST_F(OverlappingChanges, AMoveToBattleAndStraightBack) {
+    Overlap("LuaDBHelper.SetSceneState(7)", {}, "", SceneState::AllianceWarMap, 1);
+    for (const int frames : {0, 1}) {
+        SCOPED_TRACE(fmt::format("{} frames apart", frames));
+        RunLua("SceneManager.GoToBattle(false)");
+        RunFrames(frames);
+        RunLua("LuaDBHelper.SetSceneState(7)");
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ExpectSettledIn(SceneState::AllianceWarMap);
+        RunFrames(10);
+        EXPECT_TRUE(IsShown(WindowName::AllianceWarMainView));
+        EXPECT_EQ(Eval("IsAlive(Global.sceneCtrl)"), true);
+    }
+    ReturnToCastle();
 }
 
 } // namespace

@@ -27,7 +27,14 @@ local UNANNOUNCED = {
     AllianceWar = require("scenes.AllianceWar"),
 }
 
+-- The scene that the stage belongs to: its name, and an object of it, since a change back to the
+-- scene that is being left loads one of the same name.
 local sceneName = nil
+local sceneMain = nil
+
+local function IsSceneReplaced()
+    return Application.sceneName ~= sceneName or (sceneMain ~= nil and not IsAlive(sceneMain))
+end
 
 local function Leave()
     local stage = SceneManager.stage
@@ -40,6 +47,7 @@ end
 local function Enter(class, script)
     Leave()
     sceneName = Application.sceneName
+    sceneMain = SceneObject.Find("Main")
     SceneManager.stage = class and class.New(script)
 end
 
@@ -77,7 +85,7 @@ SceneManager.ExitMapScene = Leave
 SceneManager.ExitBattleNewScene = Leave
 
 Frame.updates:Add(function(seconds)
-    if Application.sceneName ~= sceneName then
+    if IsSceneReplaced() then
         Enter(UNANNOUNCED[Application.sceneName])
     end
     if SceneManager.stage then

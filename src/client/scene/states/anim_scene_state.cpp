@@ -30,7 +30,7 @@ void AnimSecneLogic::Dispose() {
 
 void AnimSceneState::OnEnter() {
     GameUtils::Log("enter Anim");
-    ChangeScene("Anim", eChangeAnim::Mask);
+    ChangeScene(SceneName(), eChangeAnim::Mask);
 }
 
 void AnimSceneState::Exit() {

@@ -26,6 +26,7 @@ public:
     void Exit() override;
 
 private:
+    std::string SceneName() const override { return "Anim"; }
     void LoadSceneComplete() override;
     void TearDown() override;
 };

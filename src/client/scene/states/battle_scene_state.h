@@ -18,6 +18,9 @@ public:
     }
 
     void LoadSceneComplete() override { PlayerDatabase::CheckSceneMusic(); }
+
+    /// It changes no scene of its own.
+    std::string SceneName() const override { return {}; }
 };
 
 } // namespace tarnwick

@@ -43,6 +43,7 @@ void ChangeSceneManager::ChangeScene(std::string name, CallBack onMask, CallBack
     maskCallBack = std::move(onMask);
     loadSceneCallBack = std::move(onLoad);
     isChange = isPending = true;
+    curtainChange = latestChange;
     // A curtain that is still closing, or opening on an earlier change, is closed first.
     if (IsCurtainShown() && isCurtainClosed) return MaskAniCallBack();
     PlayCurtain([manager = Ref<ChangeSceneManager>(*this)] {
@@ -51,6 +52,7 @@ void ChangeSceneManager::ChangeScene(std::string name, CallBack onMask, CallBack
 }
 
 void ChangeSceneManager::PlayCurtain(CallBack onEnd) {
+    if (const auto manager = Instance()) manager->curtainChange = manager->latestChange;
     UIManager::Instance().Show(WindowName::ChangeSceneView);
     Message::Instance().Send(MsgCMD::ChangeSceneAnimation, onEnd ? Args{std::move(onEnd)} : Args{});
 }
@@ -61,6 +63,11 @@ void ChangeSceneManager::MaskAniCallBack() {
     const int step = steps;
     CallOnce(maskCallBack);
     if (step == steps) loading = StartRoutine(LoadScene());
+}
+
+void ChangeSceneManager::CurtainHidden() {
+    isCurtainClosed = false;
+    if (curtainChange == latestChange) isChange = false;
 }
 
 void ChangeSceneManager::StopLoad() {

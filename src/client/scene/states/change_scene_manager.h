@@ -46,6 +46,10 @@ public:
     /// The curtain has closed. Only the first call for a change does anything.
     void MaskAniCallBack();
 
+    /// The curtain has gone. That ends the change that last played it, unless a later one has
+    /// begun meanwhile.
+    void CurtainHidden();
+
     bool isChange = false; ///< Until the curtain hides, or without one until the scene has loaded.
     eChangeAnim animType = eChangeAnim::None;
     bool isCurtainClosed = false; ///< The curtain's bars rest closed; the curtain writes it.
@@ -60,6 +64,7 @@ private:
     CallBack loadSceneCallBack;
     bool isPending = false; ///< `ChangeScene` has stored a change that waits for the curtain.
     int latestChange = 0;   ///< Counts the entries.
+    int curtainChange = 0;  ///< The change that last played the curtain.
     int steps = 0;          ///< Counts the entries and the calls of `ChangeScene`.
     RoutineHandle loading;
     RoutineHandle sceneLoad;

@@ -1,5 +1,6 @@
 #include "client/scene/states/game_state.h"
 
+#include "base/log.h"
 #include "client/core/global.h"
 #include "client/resources/loading/load_manager.h"
 #include "client/scripting/script_calls.h"
@@ -9,20 +10,41 @@ namespace tarnwick {
 
 void GameState::Enter(const Value&) {
     entry = ChangeSceneManager::Instance()->StartChange();
-    OnEnter();
+    isSceneAsked = false;
+    RunStep([this] { OnEnter(); });
 }
 
 void GameState::Exit() {
-    if (std::exchange(isExit, !isExit)) return TearDown();
     Leave();
+}
+
+void GameState::TearDownNow() {
+    if (std::exchange(isExit, false)) TearDown();
 }
 
 void GameState::MaskComplete() {
     // Not only the state that this change replaced: when changes overlap, or a number without a
-    // state came between, states left earlier may still be up, and so may this state's last visit.
+    // state came between, scenes of states left earlier may still be up, and so may this state's
+    // last one. Each teardown is a step of its own: one that fails leaves the others to go.
     for (const std::shared_ptr<IFSMState>& state : Global::Instance().sceneFSM->States()) {
-        const auto left = std::dynamic_pointer_cast<GameState>(state);
-        if (left && left->isExit) left->Exit();
+        if (const auto left = std::dynamic_pointer_cast<GameState>(state))
+            Guarded([&] { left->TearDownNow(); });
+    }
+}
+
+void GameState::SceneLoaded() {
+    isExit = true;
+    LoadSceneComplete();
+}
+
+void GameState::RunStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+        if (IsOvertaken() || isSceneAsked) return;
+        const std::string scene = SceneName();
+        if (!scene.empty()) ChangeScene(scene);
     }
 }
 
@@ -36,7 +58,8 @@ GameState::Ids GameState::GatherIds(std::string_view group, std::string_view scr
     for (std::string& id : GroupIds(group)) {
         if (std::ranges::count(ids, id) == 0) ids.push_back(std::move(id));
     }
-    const auto named = LuaUtils::InvokeFunction<Value>("SceneManager", scriptFunction);
+    Value named;
+    Guarded([&] { named = LuaUtils::InvokeFunction<Value>("SceneManager", scriptFunction); });
     for (const Value& id : named.IsTable() ? named.AsArgs() : Args{}) ids.push_back(id.ToText());
     return ids;
 }
@@ -61,15 +84,15 @@ eChangeAnim GameState::ReplaceLoadingView() {
 }
 
 void GameState::ChangeScene(std::string sceneName, eChangeAnim curtain) {
-    if (IsOvertaken()) return;
+    if (IsOvertaken() || isSceneAsked) return;
     ChangeSceneManager::Instance()->animType = curtain;
     ChangeScene(std::move(sceneName));
 }
 
 void GameState::ChangeScene(std::string sceneName) {
-    if (IsOvertaken()) return;
+    if (IsOvertaken() || std::exchange(isSceneAsked, true)) return;
     ChangeSceneManager::Instance()->ChangeScene(std::move(sceneName), MaskComplete,
-                                                Then(&GameState::LoadSceneComplete));
+                                                Then(&GameState::SceneLoaded));
 }
 
 void CurtainFirstState::LoadBehindCurtain(const Ids& ids, const std::string& tag) {

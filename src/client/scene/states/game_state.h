@@ -12,12 +12,15 @@ namespace tarnwick {
 /// What the scene states share. An entry loads what the state needs, has the curtain close, and
 /// changes the scene.
 ///
-/// A departure takes two calls of `Exit`. The machine's only arms the state, whose scene is still
-/// on screen; once the curtain of the next change has closed, every state that was left and is
-/// still armed gets the second, which tears it down. Changes may overlap, so that need not be the
-/// state that the latest one replaced.
+/// A visit ends in two steps. When the machine leaves the state, `Leave` ends at once what must not
+/// outlive the visit, while its scene is still on screen. Once its scene has loaded the state is
+/// armed, and the next curtain that closes tears every armed state down, behind it. So a state is
+/// torn down once for each scene it put up, however often it is left and entered meanwhile, also
+/// when a number without a state or a change back to it came between.
 ///
-/// Only the latest entry goes on: the steps of one that a later entry has overtaken do nothing.
+/// Only the latest entry goes on: the steps of one that a later entry has overtaken do nothing. A
+/// step that throws is logged, and its change goes straight on to its scene, so that no error of a
+/// script leaves the curtain closed.
 class GameState : public IFSMState, public std::enable_shared_from_this<GameState> {
 public:
     void Enter(const Value& data) final;
@@ -29,10 +32,14 @@ protected:
 
     virtual void OnEnter() = 0;
 
+    /// The engine's scene of the state; empty for one that changes none.
+    virtual std::string SceneName() const = 0;
+
     /// None for a group that does not exist.
     static Ids GroupIds(std::string_view group);
 
-    /// Those of the group, once each, and then those that a function of "SceneManager" names.
+    /// Those of the group, once each, and then those that a function of "SceneManager" names. An
+    /// error of that function is logged, and it names none.
     static Ids GatherIds(std::string_view group, std::string_view scriptFunction);
 
     /// Before the scripts are asked what to load, since the session holds back while it is set.
@@ -52,6 +59,7 @@ protected:
     /// A curtain that takes the loading view's place is closed from the start.
     static eChangeAnim ReplaceLoadingView();
 
+    /// Once an entry: a later call does nothing.
     void ChangeScene(std::string sceneName, eChangeAnim curtain);
 
     /// With the curtain as it is.
@@ -62,33 +70,42 @@ protected:
     template <class State>
     std::function<void()> Then(void (State::*step)()) {
         return [step, self = std::static_pointer_cast<State>(shared_from_this()), entry = entry] {
-            if (ChangeSceneManager::Instance()->IsLatest(entry)) (*self.*step)();
+            if (ChangeSceneManager::Instance()->IsLatest(entry))
+                self->RunStep([&] { (*self.*step)(); });
         };
     }
 
-    /// What leaving the state ends at once, before its scene goes.
+    /// Ends at once what leaving the state ends, before its scene goes.
     virtual void Leave() {}
 
     virtual void LoadComplete() {}
     virtual void LoadSceneComplete() {}
     virtual void TearDown() {}
 
-    bool isExit = false; ///< Armed.
+    /// Takes the state's scene down now, if it is up, rather than at the next closed curtain.
+    void TearDownNow();
+
+    bool isExit = false; ///< Armed: its scene is up, and the next closed curtain takes it down.
 
 private:
     /// The curtain has closed on the latest change.
     static void MaskComplete();
 
-    int entry = 0; ///< The change that the latest entry began.
+    /// The change's scene has loaded.
+    void SceneLoaded();
+
+    /// Runs a step of this entry. One that throws is logged; if the scene has not yet been asked
+    /// for, the change goes on to it.
+    void RunStep(const std::function<void()>& step);
+
+    int entry = 0;            ///< The change that the latest entry began.
+    bool isSceneAsked = false; ///< The latest entry has asked for its scene.
 };
 
 /// A state that has the curtain close while it loads.
 class CurtainFirstState : public GameState {
 protected:
     void LoadBehindCurtain(const Ids& ids, const std::string& tag);
-
-    /// Asked when the loading has ended.
-    virtual std::string SceneName() const = 0;
 
 private:
     void LoadComplete() final;

@@ -1,5 +1,6 @@
 #include "client/scene/states/scene_states.h"
 
+#include "base/log.h"
 #include "client/core/database_manager.h"
 #include "client/core/global.h"
 #include "client/core/message.h"
@@ -45,9 +46,12 @@ class LoginSceneState final : public GameState {
     static constexpr float loadingViewDelay = 0.1f;
 
     void OnEnter() override {
+        isLoginStepTaken = false;
         if (isFirst) SoundManager::Instance().PlayMusic("bgm_loading");
-        ChangeScene("Login", eChangeAnim::None);
+        ChangeScene(SceneName(), eChangeAnim::None);
     }
+
+    std::string SceneName() const override { return "Login"; }
 
     void LoadSceneComplete() override {
         if (IsLoadingViewShown()) return Login();
@@ -59,13 +63,21 @@ class LoginSceneState final : public GameState {
     // The start-up chain goes on by itself. But a run that opens with the cut scene does not come
     // here until it first loses its connection.
     void Login() {
+        if (std::exchange(isLoginStepTaken, true)) return;
         ConnectServerManager& session = ConnectServerManager::Instance();
         if (!std::exchange(isFirst, false) || session.IsRestarting()) session.ReStartGameCallback();
+    }
+
+    /// A restart does not wait for a scene that a script replaced on the way: the game would be
+    /// left with no connection.
+    void Leave() override {
+        if (ConnectServerManager::Instance().IsRestarting()) Login();
     }
 
     void TearDown() override { UIManager::Instance().Destroy(WindowName::LoginView); }
 
     bool isFirst = true;
+    bool isLoginStepTaken = false; ///< By this visit.
 };
 
 class CastleSceneState final : public GameState, IMessage {
@@ -84,8 +96,10 @@ class CastleSceneState final : public GameState, IMessage {
     void LoadComplete() override {
         const bool isCovered = IsLoadingViewShown();
         if (isCovered) Global::Instance().loadStep = Global::loadStepOver;
-        ChangeScene("MC_b_d", isCovered ? eChangeAnim::None : eChangeAnim::BeginMask);
+        ChangeScene(SceneName(), isCovered ? eChangeAnim::None : eChangeAnim::BeginMask);
     }
+
+    std::string SceneName() const override { return "MC_b_d"; }
 
     void LoadSceneComplete() override {
         HideLoadingView();
@@ -104,8 +118,8 @@ class CastleSceneState final : public GameState, IMessage {
 
     /// A new age: the castle is built anew, and the machine hears nothing of it.
     void RecvMsg(int, const Args&) override {
-        isUpgradeAge = isExit = true;
-        Exit();
+        isUpgradeAge = true;
+        TearDownNow();
         Enter({});
     }
 
@@ -148,8 +162,10 @@ class MapSceneState final : public CurtainFirstState {
 class MiniMapSceneState final : public GameState {
     void OnEnter() override {
         GameUtils::Log("enter MiniMap");
-        ChangeScene("MiniMap", eChangeAnim::BeginMask);
+        ChangeScene(SceneName(), eChangeAnim::BeginMask);
     }
+
+    std::string SceneName() const override { return "MiniMap"; }
 
     void LoadSceneComplete() override { UIManager::Instance().ShowLuaNew(WindowName::MiniMapView); }
 
@@ -160,7 +176,8 @@ class MiniMapSceneState final : public GameState {
 };
 
 class ServerListSceneState final : public GameState {
-    void OnEnter() override { ChangeScene("ServerList", ReplaceLoadingView()); }
+    void OnEnter() override { ChangeScene(SceneName(), ReplaceLoadingView()); }
+    std::string SceneName() const override { return "ServerList"; }
 };
 
 class BattleNewSceneState final : public CurtainFirstState {
@@ -169,9 +186,11 @@ class BattleNewSceneState final : public CurtainFirstState {
         LoadBehindCurtain(GatherIds("Battle", "GatherBattleNeedRes"), "Battle");
     }
 
+    /// The day's, when the scripts cannot say.
     std::string SceneName() const override {
-        return LuaUtils::InvokeFunction<bool>("LuaHelper", "IsDayOrNight") ? "Battlemap"
-                                                                           : "Battlemap_night";
+        bool isDay = true;
+        Guarded([&] { isDay = LuaUtils::InvokeFunction<bool>("LuaHelper", "IsDayOrNight"); });
+        return isDay ? "Battlemap" : "Battlemap_night";
     }
 
     void LoadSceneComplete() override {
@@ -187,7 +206,8 @@ class AllianceWarSceneState final : public GameState {
         if (Load(GroupIds("Map"), "Map")) UIManager::Instance().Show(WindowName::LoadingView);
     }
 
-    void LoadComplete() override { ChangeScene("AllianceWar", ReplaceLoadingView()); }
+    void LoadComplete() override { ChangeScene(SceneName(), ReplaceLoadingView()); }
+    std::string SceneName() const override { return "AllianceWar"; }
     void TearDown() override {
         HideViews({WindowName::AllianceWarMainView, WindowName::WarMarchQueueView});
     }

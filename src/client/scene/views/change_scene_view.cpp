@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "client/core/global.h"
 #include "client/core/message.h"
 #include "client/core/msg_cmd.h"
@@ -24,7 +25,8 @@ class ChangeSceneView final : public View, IMessage {
         Vector3 side;
     };
 
-    static ChangeSceneManager& Manager() { return *ChangeSceneManager::Instance(); }
+    /// Empty once the boot object has gone, as the client stops.
+    static Ref<ChangeSceneManager> Manager() { return ChangeSceneManager::Instance(); }
 
     void Start() override {
         bars = {Bar{Require<TweenPosition>("Center/BlackBg1"), -Axis::right},
@@ -44,22 +46,27 @@ class ChangeSceneView final : public View, IMessage {
     void Hide() override {
         Message::Instance().Remove(MsgCMD::ChangeSceneAnimation, *this);
         action = nullptr;
-        Manager().isCurtainClosed = false;
-        Manager().isChange = false;
+        if (const auto manager = Manager()) manager->CurtainHidden();
     }
 
     /// The end is announced once the view has gone, since a script that hears of it may start the
     /// next change, which shows the curtain again.
     void Hiding() override {
         View::Hiding();
-        Message::Instance().Send(MsgCMD::ChangeSceneViewClose);
+        Guarded([] { Message::Instance().Send(MsgCMD::ChangeSceneViewClose); });
     }
 
-    bool IsHeld() const override { return !isClosingItself && Manager().isChange; }
+    bool IsHeld() const override {
+        const auto manager = Manager();
+        return !isClosingItself && manager && manager->isChange;
+    }
 
     void RecvMsg(int, const Args& data) override {
+        const auto manager = Manager();
+        if (!manager) return;
         if (!data.empty()) action = data.front().AsAction();
-        animType = Manager().animType;
+        animType = manager->animType;
+        ++plays;
         SetData();
     }
 
@@ -67,19 +74,32 @@ class ChangeSceneView final : public View, IMessage {
         switch (animType) {
             case eChangeAnim::BeginMask:
                 // Closed bars stay closed: nothing of the scene behind them may show.
-                if (Manager().isCurtainClosed) return AnimComplete();
+                if (IsClosed()) return AnimComplete();
                 return Slide(openOffset, closedOffset, 0);
             case eChangeAnim::EndMask:
-                Manager().isCurtainClosed = false;
+                SetClosed(false);
                 return Slide(closedOffset, openOffset, openingDelay);
             case eChangeAnim::Mask:
                 for (const Bar& bar : bars)
                     bar.tween->GetNode().SetLocalPosition(bar.side * closedOffset);
                 return AnimComplete();
-            case eChangeAnim::None:
+            case eChangeAnim::None: {
+                const int play = plays;
                 AnimComplete();
-                if (IsOpen()) CloseItself();
+                // The closed step may have begun the next change, which has played the curtain
+                // anew: that play is the curtain's now.
+                if (play == plays && IsOpen()) CloseItself();
+            }
         }
+    }
+
+    static bool IsClosed() {
+        const auto manager = Manager();
+        return manager && manager->isCurtainClosed;
+    }
+
+    static void SetClosed(bool isClosed) {
+        if (const auto manager = Manager()) manager->isCurtainClosed = isClosed;
     }
 
     /// Bars that are on their way there already go on; bars that move the other way turn where
@@ -96,11 +116,11 @@ class ChangeSceneView final : public View, IMessage {
     }
 
     void AnimComplete() {
+        const int play = plays;
         for (const Bar& bar : bars) bar.tween->SetEnabled(false);
-        if (animType == eChangeAnim::BeginMask || animType == eChangeAnim::Mask)
-            Manager().isCurtainClosed = true;
+        if (animType == eChangeAnim::BeginMask || animType == eChangeAnim::Mask) SetClosed(true);
         if (const auto once = std::exchange(action, nullptr)) once();
-        if (animType == eChangeAnim::EndMask) CloseItself();
+        if (play == plays && animType == eChangeAnim::EndMask) CloseItself();
     }
 
     void CloseItself() {
@@ -112,6 +132,7 @@ class ChangeSceneView final : public View, IMessage {
     std::array<Bar, 2> bars;
     std::function<void()> action; ///< Runs when the bars next come to rest.
     eChangeAnim animType = eChangeAnim::None;
+    int plays = 0; ///< Counts the orders, so that one which a later order replaced stops.
     bool isClosingItself = false;
 };
 
