@@ -50,6 +50,23 @@ void SetHeaderByte(std::string& png, std::size_t at, char value) {
     png.replace(headerEnd, 4, crc.Finish());
 }
 
+/// The data of the first chunk of `type` in `png`.
+std::string_view ChunkData(std::string_view png, std::string_view type) {
+    const std::size_t start = png.find(type);
+    const auto size = png_get_uint_32(reinterpret_cast<png_const_bytep>(&png[start - 4]));
+    return png.substr(start + type.size(), size);
+}
+
+/// `png` with `chunks` in place of its first chunk of `type`, or before it when `isReplaced` is
+/// false.
+std::string WithChunks(std::string png, std::string_view type, std::string_view chunks,
+                       bool isReplaced = true) {
+    constexpr std::size_t lengthTypeAndCrc = 12;
+    const std::size_t start = png.find(type) - 4;
+    const std::size_t replaced = isReplaced ? ChunkData(png, type).size() + lengthTypeAndCrc : 0;
+    return png.replace(start, replaced, chunks);
+}
+
 } // namespace
 
 TEST(Color, ReadsHtmlCodes) {
@@ -130,7 +147,16 @@ TEST(Image, RefusesDamagedAndHugePictures) {
     EXPECT_THAT([] { Image::Decode("GIF89a"); }, ThrowsWith("not a PNG"));
     EXPECT_THAT([] { Image::Decode("\xFF\xD8\xFF\xC4\xD9\xFF\x00\xFF\xD9"); },
                 ThrowsWith("not a PNG"));
-    EXPECT_THAT([&] { Image::Decode(png.substr(0, 45)); }, ThrowsWith("damaged"));
+    // Only a file with the whole signature is a PNG, and a fault after it is libpng's to tell.
+    EXPECT_THAT([] { Image::Decode("\x89PNG\r\n\x1A"); }, ThrowsWith("not a PNG"));
+    const std::size_t carriageReturn = 4;
+    EXPECT_THAT([&] { Image::Decode(std::string(png).erase(carriageReturn, 1)); },
+                ThrowsWith("not a PNG"));
+    EXPECT_THAT([&] { Image::Decode(png.substr(0, 45)); },
+                ThrowsWith("damaged PNG picture: the file ends too soon"));
+    const std::size_t inTheHeaderSum = 30;
+    EXPECT_THAT([&] { Image::Decode(std::string(png).replace(inTheHeaderSum, 1, "?")); },
+                ThrowsWith("damaged PNG picture: IHDR: CRC error"));
     EXPECT_THAT([&] { Image::Decode(progressive.substr(0, progressive.size() / 2)); },
                 ThrowsWith("damaged"));
 
@@ -154,7 +180,7 @@ TEST(Image, AChunkLargerThanItsFileIsRefusedBeforeItsMemoryIsTaken) {
     for (auto [type, size] : chunks) {
         const std::string png = PngClaimingChunk(type, size);
         const double growth = PeakGrowth([&] {
-            EXPECT_THAT([&] { Image::Decode(png); }, ThrowsWith(PictureErrors::noPicture)) << type;
+            EXPECT_THAT([&] { Image::Decode(png); }, ThrowsWith(PictureErrors::damagedPng)) << type;
         });
         EXPECT_LT(growth, 2) << type << " of " << size << " bytes, in MiB";
     }
@@ -172,6 +198,48 @@ TEST(Image, FaultyNotesBesideThePixelsLeaveThemAsTheyAre) {
     const std::size_t pixels = png.find("IDAT") - 4;
     for (const auto& [name, chunks] : notes) {
         EXPECT_EQ(Image::Decode(std::string(png).insert(pixels, chunks)), image) << name;
+    }
+}
+
+TEST(Image, FaultsThatLibpngPassesOverLeaveThePixelsItReads) {
+    const Image colors = Picture({{255, 0, 0, 255}, {0, 128, 255, 64}, {1, 2, 3, 0}});
+    const Image opaque = Picture({{255, 0, 0, 255}, {0, 128, 255, 255}, {1, 2, 3, 255}});
+    const Image greys = Picture({Grey(0), Grey(17), Grey(136), Grey(255)});
+    const std::string palette = WritePng(colors, {PNG_COLOR_TYPE_PALETTE});
+    const std::string rgba = WritePng(colors, {PNG_COLOR_TYPE_RGBA});
+    const std::string grey = WritePng(greys, {PNG_COLOR_TYPE_GRAY});
+    const std::string pixels(ChunkData(rgba, "IDAT"));
+    const std::string red("\0\xFF\0\0\0\0", 6);
+
+    // A picture one row taller, told to be as high as `colors`: its pixels run on past the end.
+    const Image taller = Picture({{255, 0, 0, 255}, {0, 128, 255, 64}, {9, 9, 9, 9}}, 5, 4);
+    std::string overlong = WritePng(taller, {PNG_COLOR_TYPE_RGBA});
+    const int lowByteOfHeight = 23;
+    SetHeaderByte(overlong, lowByteOfHeight, 3);
+    Image tallerLessItsBottom = taller;
+    tallerLessItsBottom.pixels.erase(tallerLessItsBottom.pixels.begin(),
+                                     tallerLessItsBottom.pixels.begin() + taller.width);
+    tallerLessItsBottom.height = 3;
+
+    // The transparency of a palette longer than the palette is dropped whole, and the picture
+    // is opaque. The other faults leave out only what they add: red keeps its alpha.
+    const std::tuple<const char*, std::string, const Image&> cases[] = {
+        {"a palette's transparency longer than the palette",
+         WithChunks(palette, "tRNS", PngChunk("tRNS", std::string("\xFF\x40\x00\x80", 4))), opaque},
+        {"a transparent colour in a picture with alpha",
+         WithChunks(rgba, "IDAT", PngChunk("tRNS", red), false), colors},
+        {"a palette in a grey picture",
+         WithChunks(grey, "IDAT", PngChunk("PLTE", std::string(6, '\x7F')), false), greys},
+        {"bytes after the compressed pixels",
+         WithChunks(rgba, "IDAT", PngChunk("IDAT", pixels + "more")), colors},
+        {"compressed pixels beyond the last row", overlong, tallerLessItsBottom},
+    };
+    for (const auto& [name, file, image] : cases) {
+        try {
+            EXPECT_EQ(Image::Decode(file), image) << name;
+        } catch (const Error& error) {
+            ADD_FAILURE() << name << ": " << error.what();
+        }
     }
 }
 

@@ -8,10 +8,11 @@
 
 namespace tarnwick {
 
-// The readers behind `Image::Decode`, on libraries made for bytes from outside. Each throws "not a
-// PNG or JPEG picture" when the header cannot be read, the error of `Image` for a side longer than
-// `Image::maxSide` before it takes any pixel memory, and "the picture is damaged" when the pixels
-// cannot be read whole.
+// The readers behind `Image::Decode`, on libraries made for bytes from outside. Each throws the
+// error of `Image` for a side longer than `Image::maxSide` before it takes any pixel memory. The
+// PNG reader throws "not a PNG or JPEG picture" for a file without the PNG signature, and "damaged
+// PNG picture: " with libpng's reason for any fault after it. The JPEG reader throws the first when
+// the header cannot be read, and "the picture is damaged" when the pixels cannot be read whole.
 
 Image ReadPng(std::string_view bytes);
 
@@ -29,6 +30,7 @@ inline std::vector<std::uint8_t*> RowsFromTheTop(Image& image) {
 namespace PictureErrors {
 inline constexpr const char* noPicture = "not a PNG or JPEG picture";
 inline constexpr const char* damaged = "the picture is damaged";
+inline constexpr const char* damagedPng = "damaged PNG picture";
 } // namespace PictureErrors
 
 } // namespace tarnwick

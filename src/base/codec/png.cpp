@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdio>
 #include <cstring>
 
 #include <png.h>
@@ -26,11 +28,19 @@ void ReadInput(png_structp png, png_bytep into, std::size_t count) {
     input.read += count;
 }
 
-[[noreturn]] void Escape(png_structp png, png_const_charp) {
+/// libpng's reason for giving up. Its text may lie in a frame that the jump leaves, so it is
+/// copied, cut to this length.
+using Reason = std::array<char, 256>;
+
+[[noreturn]] void Escape(png_structp png, png_const_charp text) {
+    Reason& reason = *static_cast<Reason*>(png_get_error_ptr(png));
+    std::snprintf(reason.data(), reason.size(), "%s", text ? text : "no reason given");
     png_longjmp(png, 1);
 }
 
-/// A warning is about a chunk that is left out, or a detail that is mended; the pixels still come.
+/// A warning is about a chunk that is left out, or a fault that libpng passes over: a transparency
+/// or palette that the kind of picture has no use for, or compressed data after the last row. The
+/// pixels still come whole.
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 /// Up to the first pixels. Pixel memory is taken only later, once the size has been judged.
@@ -64,7 +74,7 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes)
         : input{reinterpret_cast<const png_byte*>(bytes.data()), bytes.size()},
-          png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Escape, IgnoreWarning)),
+          png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &reason, Escape, IgnoreWarning)),
           info(png ? png_create_info_struct(png) : nullptr) {
         if (!info) {
             png_destroy_read_struct(&png, &info, nullptr);
@@ -74,10 +84,9 @@ public:
         // The size is judged by `Image`, which tells what it refused.
         png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
         // libpng takes the memory for a whole chunk before it reads the chunk, so a header alone
-        // could ask for 2 GiB. No chunk is larger than the file that holds it, and a chunk that
-        // says otherwise must end the reading, not merely be warned about.
+        // could ask for 2 GiB. No chunk is larger than the file that holds it, so libpng is given
+        // no more than that for one.
         png_set_chunk_malloc_max(png, bytes.size());
-        png_set_benign_errors(png, 0);
         // Texts, colour profiles and the other notes about a picture change none of its pixels
         // here. They are passed over unread, so that they neither take memory nor, when they are
         // faulty, refuse a picture that is whole.
@@ -90,16 +99,22 @@ public:
     ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
 
     Image Read() {
-        if (!ReadHeader(png, info)) throw Error(PictureErrors::noPicture);
+        constexpr std::size_t signatureSize = 8;
+        if (input.size < signatureSize || png_sig_cmp(input.bytes, 0, signatureSize) != 0)
+            throw Error(PictureErrors::noPicture);
+        if (!ReadHeader(png, info)) throw Damaged();
         Image image(static_cast<int>(png_get_image_width(png, info)),
                     static_cast<int>(png_get_image_height(png, info)));
         std::vector<std::uint8_t*> rows = RowsFromTheTop(image);
-        if (!ReadRows(png, info, rows.data())) throw Error(PictureErrors::damaged);
+        if (!ReadRows(png, info, rows.data())) throw Damaged();
         return image;
     }
 
 private:
+    Error Damaged() const { return Error("{}: {}", PictureErrors::damagedPng, reason.data()); }
+
     Input input;
+    Reason reason{};
     png_structp png;
     png_infop info;
 };

@@ -124,7 +124,7 @@ TEST_F(RenderAssets, AFaultyFileGivesOneLineThatNamesIt) {
         {"X.glsl", "#shader X\n#pass\n#fragment\nfloat noMain;", "main"},
         {"X.json", R"({"type": "Material", "shader": "Nope"})", "Nope"},
         {"X.json", R"({"type": "Sprite"})", "needs a texture"},
-        {"X.png", Quarters().EncodePng().substr(0, 40), ""},
+        {"X.png", Quarters().EncodePng().substr(0, 40), "damaged PNG picture: the file ends"},
         {"X.glb", "glTF and no more", "glTF"},
         {"X.gltf", ReplaceAll(sail, "\"count\": 3", "\"count\": 6"), "outside its buffer"},
         {"X.gltf", ReplaceAll(sail, "\"children\": []", "\"children\": [0]"), "tree"},
