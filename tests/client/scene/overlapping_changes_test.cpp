@@ -1,8 +1,12 @@
+#include <random>
+
 #include "base/clock.h"
 #include "client/core/database_manager.h"
 #include "client/core/global.h"
 #include "client/core/message.h"
 #include "client/core/msg_cmd.h"
+#include "client/net/session/connect_server_manager.h"
+#include "client/net/session/wait_manager.h"
 #include "client/resources/loading/load_manager.h"
 #include "client/scene/states/change_scene_manager.h"
 #include "client/scene/states/fsm.h"
@@ -470,6 +474,137 @@ TEST_F(OverlappingChanges, AMoveToBattleAndStraightBack) {
     }
     ReturnToCastle();
 }
+
+/// Seeded sequences of what scripts and the player may call while scenes change, a few frames or
+/// a closed curtain apart. Whatever the sequence, the game settles: on the state's scene when the
+/// state has one, with each scene script's start followed by one end, with no error in the quiet
+/// frames after it, and able to change to the castle. A fault that this finds belongs in a test
+/// above, as its shortest sequence.
+struct RandomChanges : OverlappingChanges, testing::WithParamInterface<int> {
+    static constexpr int sequences = 6;
+    static constexpr int callsPerSequence = 10;
+    static constexpr int quietFrames = 30;
+
+    static constexpr const char* raisingFunctions[] = {
+        "SceneManager.GatherCastleNeedRes", "SceneManager.GatherBattleNeedRes",
+        "SceneManager.EnterCastleScene",    "SceneManager.ExitMapScene",
+        "SceneManager.EnterBattleNewScene", "LuaHelper.IsDayOrNight",
+    };
+
+    void SetUp() override {
+        OverlappingChanges::SetUp();
+        // Each of these raises once after it has done its work, when it is next called.
+        std::string names;
+        for (const char* function : raisingFunctions) names += fmt::format("'{}', ", function);
+        RunLua(fmt::format(R"lua(
+            raising = {{}}
+            function RaiseOnce(path)
+                raising[path] = true
+            end
+            for _, path in ipairs({{ {} }}) do
+                local module, name = path:match("(%w+)%.(%w+)")
+                local call = _G[module][name]
+                _G[module][name] = function(...)
+                    local results = {{ call(...) }}
+                    if raising[path] then
+                        raising[path] = nil
+                        error("raised on purpose")
+                    end
+                    return unpack(results)
+                end
+            end)lua",
+                           names));
+    }
+
+    static std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        for (const int state : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 99})
+            calls.push_back(fmt::format("LuaDBHelper.SetSceneState({})", state));
+        for (const int state : {2, 3, 4, 5, 7})
+            calls.push_back(fmt::format("SceneManager.Go({})", state));
+        for (const char* view : {"ChangeSceneView", "LoadingView"}) {
+            calls.push_back(fmt::format("UIManager.Instance:Hide('{}')", view));
+            calls.push_back(fmt::format("UIManager.Instance:Destroy('{}')", view));
+        }
+        for (const char* function : raisingFunctions)
+            calls.push_back(fmt::format("RaiseOnce('{}')", function));
+        calls.insert(calls.end(), {
+                                      "SceneManager.GoToBattle(true)",
+                                      "SceneManager.GoToBattle(false)",
+                                      "UIManager.Instance:Back()",
+                                      "LuaUtils.Load('Soldier', function() end)",
+                                      "LuaUtils.ReloadGame()",
+                                      "LuaUtils.SendMessage(1014, {})",
+                                  });
+        return calls;
+    }
+
+    /// Also until a reload has found its way back through the login.
+    void SettleAfterAnything() {
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return !Manager().isChange && !IsShown(WindowName::ChangeSceneView) &&
+                       !IsShown(WindowName::LoadingView) && !LoadManager::Instance().HasWork() &&
+                       !ConnectServerManager::Instance().IsRestarting() &&
+                       DatabaseManager::Instance().Player().HasLogIn() &&
+                       !WaitManager::Instance().IsWaiting();
+            },
+            curtainStep));
+        RunFrames(2);
+    }
+
+    /// The scene script that runs on the scene that is shown.
+    static std::string_view ScriptOfScene() {
+        const std::string scene = SceneLoader::Instance().CurrentName();
+        for (const StateScene& state : stateScenes) {
+            if (std::ranges::count(state.scenes, scene) > 0) return state.script;
+        }
+        return "";
+    }
+
+    void RunSequence(std::uint32_t seed) {
+        static const std::vector<std::string> calls = Calls();
+        std::mt19937 random(seed);
+        std::string sequence;
+        for (int i = 0; i < callsPerSequence; ++i) {
+            const std::string& call = calls[random() % calls.size()];
+            sequence += fmt::format("{}{}", i ? "; " : "", call);
+            RunLua(call);
+            switch (random() % 4) {
+                case 0: break;
+                case 1: RunFrames(1); break;
+                case 2: RunFrames(1 + random() % 10); break;
+                case 3:
+                    ASSERT_TRUE(RunUntil(
+                        [] { return Manager().isCurtainClosed || !Manager().isChange; }, frameTime))
+                        << sequence;
+            }
+        }
+        SCOPED_TRACE(fmt::format("seed {}: {}", seed, sequence));
+        ASSERT_NO_FATAL_FAILURE(SettleAfterAnything());
+        RunLua("raising = {}");
+        if (Global::Instance().sceneFSM->Has(State())) {
+            EXPECT_THAT(SceneOf(State()).scenes,
+                        testing::Contains(SceneLoader::Instance().CurrentName()));
+        }
+        ExpectHeardInTurn(ScriptOfScene());
+        for (const std::string& error : TakeErrors())
+            EXPECT_THAT(error, testing::HasSubstr("raised on purpose"));
+
+        RunFrames(quietFrames);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "in the quiet frames";
+        // Some of the calls take the cover away on purpose: the login state has none of its own,
+        // and a script may hide the loading view. The change that follows has its cover.
+        uncovered.clear();
+        ReturnToCastle();
+    }
+};
+
+TEST_P(RandomChanges, EndSound) {
+    for (int i = 0; i < sequences && !HasFatalFailure(); ++i) RunSequence(GetParam() * 100 + i);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomChanges, testing::Range(1, 6));
 
 } // namespace
 

@@ -98,7 +98,7 @@ private:
     /// for, the change goes on to it.
     void RunStep(const std::function<void()>& step);
 
-    int entry = 0;            ///< The change that the latest entry began.
+    int entry = 0;             ///< The change that the latest entry began.
     bool isSceneAsked = false; ///< The latest entry has asked for its scene.
 };
 
