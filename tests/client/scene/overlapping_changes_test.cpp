@@ -10,6 +10,7 @@
 #include "client/resources/loading/load_manager.h"
 #include "client/scene/states/change_scene_manager.h"
 #include "client/scene/states/fsm.h"
+#include "client/scene/states/game_state.h"
 #include "client/ui/manager/ui_manager.h"
 #include "engine/scene/scene_loader.h"
 #include "support/client/sample_fixture.h"
@@ -455,6 +456,29 @@ TEST_F(OverlappingChanges, AScriptErrorWhileAChangeRuns) {
         log.clear();
         ReturnToCastle();
     }
+}
+
+/// A state whose entry throws before it has asked for its scene, as a native step might: the
+/// error is logged, and the change goes on to the state's scene behind the curtain.
+TEST_F(OverlappingChanges, AStepThatThrowsGoesOnToTheStatesScene) {
+    struct Throwing final : GameState {
+        void OnEnter() override {
+            MarkChanging();
+            throw Error("thrown on purpose");
+        }
+        std::string SceneName() const override { return "MiniMap"; }
+    };
+    constexpr int number = 8;
+    Global::Instance().sceneFSM->Add<Throwing>(number);
+    RunLua(fmt::format("LuaDBHelper.SetSceneState({})", number));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(SceneLoader::Instance().CurrentName(), "MiniMap");
+    EXPECT_EQ(opens, 1);
+    EXPECT_THAT(uncovered, testing::IsEmpty());
+    ExpectHeardInTurn("");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("thrown on purpose")));
+    ReturnToCastle();
+    Global::Instance().sceneFSM->Remove(number);
 }
 
 /// From the alliance war into a battle and straight back, a change back to the state that is

@@ -44,7 +44,7 @@ void GameState::RunStep(const std::function<void()>& step) {
         Log::Exception(exception);
         if (IsOvertaken() || isSceneAsked) return;
         const std::string scene = SceneName();
-        if (!scene.empty()) ChangeScene(scene);
+        if (!scene.empty()) ChangeScene(scene, eChangeAnim::BeginMask);
     }
 }
 

@@ -95,7 +95,7 @@ private:
     void SceneLoaded();
 
     /// Runs a step of this entry. One that throws is logged; if the scene has not yet been asked
-    /// for, the change goes on to it.
+    /// for, the change goes on to it behind the curtain.
     void RunStep(const std::function<void()>& step);
 
     int entry = 0;             ///< The change that the latest entry began.
