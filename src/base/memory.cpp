@@ -1,6 +1,10 @@
 #include "base/memory.h"
 
+#include <cstdlib>
+
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace tarnwick {
 
