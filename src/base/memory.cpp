@@ -1,6 +1,6 @@
 #include "base/memory.h"
 
-#include <cstdlib>
+#include <cstdlib> // which names the C library for the guard below
 
 #ifdef __GLIBC__
 #include <malloc.h>

@@ -25,17 +25,17 @@ int CountOwnSockets(int port) {
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
         std::ifstream lines(table);
         std::string line;
-        std::getline(lines, line);
+        std::getline(lines, line); // the names of the columns
         while (std::getline(lines, line)) {
-            std::istringstream fields(line);
-            std::string number, local, remote, state, queues, timer, retransmits, user, timeout;
-            std::string inode;
-            fields >> number >> local >> remote >> state >> queues >> timer >> retransmits >>
-                user >> timeout >> inode;
+            // The number of the entry, the local and the remote address, and seven more up to
+            // the inode.
+            std::array<std::string, 10> fields;
+            std::istringstream words(line);
+            for (std::string& field : fields) words >> field;
             const auto portOf = [](const std::string& address) {
                 return std::stoi(address.substr(address.rfind(':') + 1), nullptr, 16);
             };
-            if (portOf(local) == port || portOf(remote) == port) inodes.insert(inode);
+            if (portOf(fields[1]) == port || portOf(fields[2]) == port) inodes.insert(fields[9]);
         }
     }
     int count = 0;
