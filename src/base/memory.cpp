@@ -1,6 +1,10 @@
 #include "base/memory.h"
 
+#include <cstdlib> // which names the C library for the guard below
+
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace tarnwick {
 

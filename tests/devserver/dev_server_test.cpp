@@ -1,6 +1,9 @@
 #include "devserver/dev_server.h"
 
 #include <csignal>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include <httplib.h>
 
@@ -11,6 +14,41 @@
 #include "transport/packet.h"
 
 namespace tarnwick {
+
+namespace {
+
+/// The descriptors of this process that are TCP sockets with `port` at either end. Other threads
+/// (the HTTP server's among them) may open and close descriptors of their own at any moment, so
+/// the test counts only those it is about.
+int CountOwnSockets(int port) {
+    std::set<std::string> inodes;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line); // the names of the columns
+        while (std::getline(lines, line)) {
+            // The number of the entry, the local and the remote address, and seven more up to
+            // the inode.
+            std::array<std::string, 10> fields;
+            std::istringstream words(line);
+            for (std::string& field : fields) words >> field;
+            const auto portOf = [](const std::string& address) {
+                return std::stoi(address.substr(address.rfind(':') + 1), nullptr, 16);
+            };
+            if (portOf(fields[1]) == port || portOf(fields[2]) == port) inodes.insert(fields[9]);
+        }
+    }
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;
+        const std::string target = std::filesystem::read_symlink(entry, gone).string();
+        if (target.starts_with("socket:[") && inodes.contains(target.substr(8, target.size() - 9)))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
 
 class DevServerTest : public BaseFixture {
 protected:
@@ -103,18 +141,16 @@ TEST_F(DevServerTest, GameServerLogsAMessageThatItHasNoHandlerFor) {
 }
 
 TEST_F(DevServerTest, GameServerClosesItsEndAsTheConversationEnds) {
-    const auto countDescriptors = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-    };
-    const auto before = countDescriptors();
+    const int port = server.Game().Port();
+    const int before = CountOwnSockets(port);
     const std::chrono::minutes patience(1);
-    auto socket = TcpSocket::Connect("127.0.0.1", server.Game().Port(), patience);
+    auto socket = TcpSocket::Connect("127.0.0.1", port, patience);
     // A login that cannot be read ends the conversation, and no other peer comes after it.
     socket->Send(Frame{1, protocol::AUTH_COMMAND, "broken"}.Encode(), patience);
     std::array<char, 16> block;
     EXPECT_EQ(socket->Receive(block), "");
     EXPECT_EQ(server.Game().CountOpenConnections(), 0);
-    EXPECT_EQ(countDescriptors(), before + 1) << "only the client's end is left";
+    EXPECT_EQ(CountOwnSockets(port), before + 1) << "only the client's end is left";
 }
 
 TEST_F(DevServerTest, ProgramNamesItsAddressAndStopsCleanlyOnASignal) {

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "engine/loop/idle_trim.h"
 #include "engine/loop/routine.h"
 #include "engine/scene/component.h"
 
@@ -37,6 +38,7 @@ void FrameLoop::RunFrame() {
     RoutineRunner::Instance().ResumeAtEndOfFrame();
     Run(FramePhase::Present);
     CollectDestroyedObjects();
+    IdleTrim::Instance().AtFrameEnd();
 }
 
 void FrameLoop::RunPosted() {

@@ -4,6 +4,7 @@
 #include "client/fx/rewards/item_harvest_manager.h"
 #include "client/fx/rewards/resource_harvest_manager.h"
 #include "client/resources/catalogue/resource_manager.h"
+#include "engine/loop/idle_trim.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "support/client/client_fixture.h"
@@ -164,6 +165,17 @@ TEST_F(Rewards, TheNextCollectionFliesTheCoinsAndTipOfTheLastAgain) {
     };
     EXPECT_GT(Collect(), 15);
     for (int again = 1; again < 3; ++again) EXPECT_EQ(Collect(), 0) << "collection " << again;
+}
+
+TEST_F(Rewards, MemoryIsAskedBackOnceTheLastCoinAndTipHaveGone) {
+    ResourceHarvestManager& harvest = HarvestGold();
+    const int before = IdleTrim::Instance().TrimCount();
+    harvest.Play("gold", MakeNode("Building", {}), 100, 100, false, false);
+    RunFrames(2);
+    ASSERT_GT(harvest.IconCount(), 0u);
+    EXPECT_EQ(IdleTrim::Instance().TrimCount(), before) << "while coins are in flight";
+    RunFor(3);
+    EXPECT_EQ(IdleTrim::Instance().TrimCount(), before + 1);
 }
 
 TEST_F(Rewards, AnItemEffectRestsAtItsGoalBeforeItGoesBackToThePool) {

@@ -1,10 +1,10 @@
 #include "client/fx/rewards/resource_harvest_manager.h"
 
-#include "base/memory.h"
 #include "base/random.h"
 #include "client/fx/rewards/harvest_tips.h"
 #include "client/ui/helper/ui_geometry.h"
 #include "client/ui/manager/ui_manager.h"
+#include "engine/loop/idle_trim.h"
 #include "engine/scene/scene_object.h"
 #include "widgets/sprites/atlas_animation.h"
 #include "widgets/sprites/sprite_widget.h"
@@ -118,18 +118,18 @@ void ResourceHarvestManager::CheckUITip(const std::string& type, int value, bool
 
 void ResourceHarvestManager::RemoveResTip(SceneObject& tip) {
     resList.Return(tip, tipName);
-    GiveBackOnceStill();
+    AskForTrimOnceStill();
 }
 
 void ResourceHarvestManager::RemoveEffect(SceneObject& icon) {
     resEffList.Return(icon, iconName);
-    GiveBackOnceStill();
+    AskForTrimOnceStill();
 }
 
-void ResourceHarvestManager::GiveBackOnceStill() {
+void ResourceHarvestManager::AskForTrimOnceStill() {
     // The tips and coins themselves stay parked for the next collection; what their frames needed
     // besides is free now.
-    if (resList.Count() == 0 && resEffList.Count() == 0) GiveBackFreeMemory();
+    if (resList.Count() == 0 && resEffList.Count() == 0) IdleTrim::Instance().Ask();
 }
 
 void ResourceHarvestManager::RemoveDonteTip(SceneObject& tip) {

@@ -59,8 +59,8 @@ private:
     void LaunchIcons(const std::string& type, int count, std::string_view package,
                      const Ref<Node>& parent, Vector3 start);
 
-    /// When the last tip or coin on the screen has gone.
-    void GiveBackOnceStill();
+    /// When the last tip or coin on the screen has gone, asks for the memory their frames took.
+    void AskForTrimOnceStill();
 
     StringMap<Ref<Node>> resTargetTFDic;
     StringMap<Ref<ResourceHarvestTip>> resDic;

@@ -1,7 +1,10 @@
 #include "engine/render/gl/gpu_object.h"
 
+#include <chrono>
+
 #include <GLES3/gl3.h>
 
+#include "base/log.h"
 #include "base/single.h"
 #include "engine/device/window.h"
 
@@ -14,6 +17,10 @@ struct Census : Single<Census> {
 
     int count = 0;
 };
+
+/// A real-time bound, whatever the game's clock says: a driver that takes longer over one frame
+/// has hung or lost its context, and waiting on would stop the program for good.
+constexpr std::chrono::seconds longestFenceWait{5};
 
 struct Functions {
     void (*create)(GLsizei, GLuint*);
@@ -60,11 +67,21 @@ GpuFence::~GpuFence() {
     if (sync && Census::Existing()) glDeleteSync(static_cast<GLsync>(sync));
 }
 
-void GpuFence::Wait() const {
-    constexpr GLuint64 nanosecondsPerTry = 1'000'000'000;
-    while (sync && glClientWaitSync(static_cast<GLsync>(sync), GL_SYNC_FLUSH_COMMANDS_BIT,
-                                    nanosecondsPerTry) == GL_TIMEOUT_EXPIRED) {
+bool GpuFence::Wait() {
+    if (!sync) return true;
+    const GLenum status = glClientWaitSync(static_cast<GLsync>(sync), GL_SYNC_FLUSH_COMMANDS_BIT,
+                                           std::chrono::nanoseconds(longestFenceWait).count());
+    if (status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED) return true;
+    if (status == GL_TIMEOUT_EXPIRED) {
+        Log::Error("the graphics driver has not finished a frame in {} s; the game goes on without "
+                   "waiting for it",
+                   longestFenceWait.count());
+    } else {
+        Log::Error("the graphics driver cannot wait for a frame; the game goes on without waiting "
+                   "for it");
     }
+    *this = GpuFence();
+    return false;
 }
 
 } // namespace tarnwick

@@ -43,8 +43,10 @@ public:
         return *this;
     }
 
-    /// Passes at once when the fence is empty.
-    void Wait() const;
+    /// True once the driver has carried out the calls before the mark, at once when the fence is
+    /// empty. A driver that has not done so within a few seconds is taken to have hung or lost its
+    /// context: the wait logs that, drops the fence and gives false, so that the program goes on.
+    bool Wait();
 
 private:
     void* sync = nullptr; ///< The driver's sync object, whose type only the driver's header names.
