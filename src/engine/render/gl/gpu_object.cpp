@@ -18,6 +18,12 @@ struct Census : Single<Census> {
     int count = 0;
 };
 
+/// A driver that has hung, or lost its context, is told of once a run: it would otherwise fill the
+/// log with a line every few seconds.
+struct HangReport : Single<HangReport> {
+    bool isTold = false;
+};
+
 /// A real-time bound, whatever the game's clock says: a driver that takes longer over one frame
 /// has hung or lost its context, and waiting on would stop the program for good.
 constexpr std::chrono::seconds longestFenceWait{5};
@@ -72,13 +78,13 @@ bool GpuFence::Wait() {
     const GLenum status = glClientWaitSync(static_cast<GLsync>(sync), GL_SYNC_FLUSH_COMMANDS_BIT,
                                            std::chrono::nanoseconds(longestFenceWait).count());
     if (status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED) return true;
-    if (status == GL_TIMEOUT_EXPIRED) {
-        Log::Error("the graphics driver has not finished a frame in {} s; the game goes on without "
-                   "waiting for it",
-                   longestFenceWait.count());
-    } else {
-        Log::Error("the graphics driver cannot wait for a frame; the game goes on without waiting "
-                   "for it");
+    if (!std::exchange(HangReport::Instance().isTold, true)) {
+        Log::Error(status == GL_TIMEOUT_EXPIRED
+                       ? fmt::format("the graphics driver has not finished a frame in {} s; the "
+                                     "game goes on without waiting for it",
+                                     longestFenceWait.count())
+                       : "the graphics driver cannot wait for a frame; the game goes on without "
+                         "waiting for it");
     }
     *this = GpuFence();
     return false;

@@ -45,7 +45,8 @@ public:
 
     /// True once the driver has carried out the calls before the mark, at once when the fence is
     /// empty. A driver that has not done so within a few seconds is taken to have hung or lost its
-    /// context: the wait logs that, drops the fence and gives false, so that the program goes on.
+    /// context: the wait drops the fence and gives false, so that the program goes on, and the
+    /// first such wait of a run logs it.
     bool Wait();
 
 private:
