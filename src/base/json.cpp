@@ -80,13 +80,17 @@ private:
     std::size_t count = 0;
 };
 
-/// A small object is searched in place, a larger one through its index.
-std::optional<std::size_t> PlaceOf(const JsonObject& members, const KeyIndex* index,
-                                   std::string_view key) {
-    if (index && !index->IsEmpty()) return index->Find(members, key);
+/// The member of `key`, or null: a small object is searched in place, a larger one through its
+/// index. For a const object or one being built.
+template <class Object>
+auto MemberOf(Object& members, const KeyIndex* index, std::string_view key)
+    -> decltype(members.data()) {
+    if (index && !index->IsEmpty()) {
+        const auto place = index->Find(members, key);
+        return place ? members.data() + *place : nullptr;
+    }
     const auto member = std::ranges::find(members, key, &JsonObject::value_type::first);
-    if (member == members.end()) return std::nullopt;
-    return member - members.begin();
+    return member == members.end() ? nullptr : &*member;
 }
 
 /// Which array or object holds a value, and where, found from the value's address alone. The
@@ -150,11 +154,8 @@ public:
 
     /// The place of the value of `key`. It still holds the earlier value when the key is repeated.
     Json& Slot(std::string key) {
-        if (const auto place = PlaceOf(*members, &index, key)) {
-            return members->begin()[*place].second;
-        }
-        // Growing fourfold copies fewer members: their keys are const, so they cannot move.
-        if (members->size() == members->capacity()) members->reserve(4 * members->size() + 4);
+        if (const auto member = MemberOf(*members, &index, key)) return member->second;
+        if (members->size() == members->capacity()) Grow();
         members->emplace_back(std::move(key), nullptr);
         const std::size_t size = members->size();
         if (size == searchedInPlace) {
@@ -170,6 +171,20 @@ public:
     KeyIndex TakeIndex() { return std::move(index); }
 
 private:
+    /// A small object doubles its room, as a vector does, to stay as compact as the library's own
+    /// objects: reading a list of them is bound by how much of it the cache holds. A large one
+    /// grows fourfold, to copy its keys fewer times. The vector itself would copy the values too,
+    /// since a const key cannot move: every nested value would be copied whole, and the index of
+    /// keys of a large one, kept by the object's address, would be left to whatever object is made
+    /// there next. So the values are moved.
+    void Grow() {
+        const std::size_t size = members->size();
+        JsonObject grown;
+        grown.reserve(size < searchedInPlace ? std::max<std::size_t>(2 * size, 1) : 4 * size);
+        for (auto& [key, value] : *members) grown.emplace_back(key, std::move(value));
+        members->swap(grown);
+    }
+
     JsonObject* members;
     KeyIndex index;
 };
@@ -398,9 +413,9 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
         const auto found = document->indexes.find(&members);
         if (found != document->indexes.end()) index = &found->second;
     }
-    const auto place = PlaceOf(members, index, key);
-    if (!place) return std::nullopt;
-    return JsonValue(document, members.begin()[*place].second);
+    const auto member = MemberOf(members, index, key);
+    if (!member) return std::nullopt;
+    return JsonValue(document, member->second);
 }
 
 JsonValue JsonValue::At(std::string_view key) const {

@@ -102,6 +102,23 @@ TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
     }
 }
 
+TEST(Json, ALargeObjectKeepsItsMembersWhenTheObjectHoldingItGrows) {
+    // The object that holds "a" grows after "a" is read, at a place that depends on `between`.
+    for (const int between : {1, 3, 4, 7, 8, 20, 33}) {
+        std::string text = R"({"a": )" + NumberedMembers(10) + R"("k10": 10})";
+        for (int i = 0; i < between; ++i) text += fmt::format(R"(, "m{}": {})", i, i);
+        text += R"(, "b": )" + NumberedMembers(12, "y") + R"("y12": 12}})";
+        const JsonValue root = JsonValue::Parse(text, "Grown.json");
+        const JsonValue a = root.At("a");
+        const JsonValue b = root.At("b");
+        for (int i = 0; i <= 10; ++i)
+            EXPECT_EQ(a.At(fmt::format("k{}", i)).AsInteger(), i) << between;
+        for (int i = 0; i <= 12; ++i)
+            EXPECT_EQ(b.At(fmt::format("y{}", i)).AsInteger(), i) << between;
+        EXPECT_FALSE(b.Find("k3")) << between;
+    }
+}
+
 TEST(Json, ObjectsAreWrittenInOrderAndEscaped) {
     EXPECT_EQ(MakeJsonObject({{"z", "\"\n"}, {"a", "\xFF"}}), R"({"z":"\"\n","a":"�"})");
     std::vector<std::pair<std::string, std::string>> many;
