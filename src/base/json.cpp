@@ -1,5 +1,7 @@
 #include "base/json.h"
 
+#include <mutex>
+
 #include <nlohmann/json.hpp>
 
 #include "base/error.h"
@@ -78,14 +80,71 @@ private:
     std::size_t count = 0;
 };
 
-/// A small object is searched in place, a larger one through its index.
-std::optional<std::size_t> PlaceOf(const JsonObject& members, const KeyIndex* index,
-                                   std::string_view key) {
-    if (index && !index->IsEmpty()) return index->Find(members, key);
+/// The member of `key`, or null: a small object is searched in place, a larger one through its
+/// index. For a const object or one being built.
+template <class Object>
+auto MemberOf(Object& members, const KeyIndex* index, std::string_view key)
+    -> decltype(members.data()) {
+    if (index && !index->IsEmpty()) {
+        const auto place = index->Find(members, key);
+        return place ? members.data() + *place : nullptr;
+    }
     const auto member = std::ranges::find(members, key, &JsonObject::value_type::first);
-    if (member == members.end()) return std::nullopt;
-    return member - members.begin();
+    return member == members.end() ? nullptr : &*member;
 }
+
+/// Which array or object holds a value, and where, found from the value's address alone. The
+/// values of one container lie side by side, so its storage is one range of addresses; the ranges
+/// of a tree never overlap, and sorted they are searched by halves.
+class Containers {
+public:
+    struct Place {
+        const Json* container;
+        std::size_t index;
+    };
+
+    explicit Containers(const Json& root) {
+        Add(root);
+        std::ranges::sort(ranges, {}, &Range::first);
+    }
+
+    /// Nothing for the root, which no container holds.
+    std::optional<Place> Holding(const Json& node) const {
+        const auto address = reinterpret_cast<std::uintptr_t>(&node);
+        auto range = std::ranges::upper_bound(ranges, address, {}, &Range::first);
+        if (range == ranges.begin() || address >= (--range)->end) return std::nullopt;
+        return Place{range->container, (address - range->first) / range->stride};
+    }
+
+private:
+    struct Range {
+        std::uintptr_t first;
+        std::uintptr_t end;
+        std::size_t stride; ///< The size of one element: a value, or an object's key and value.
+        const Json* container;
+    };
+
+    template <class Elements>
+    void AddRange(const Json& container, const Elements& elements) {
+        if (elements.empty()) return;
+        const auto first = reinterpret_cast<std::uintptr_t>(elements.data());
+        const std::size_t stride = sizeof(typename Elements::value_type);
+        ranges.push_back({first, first + elements.size() * stride, stride, &container});
+    }
+
+    void Add(const Json& node) {
+        if (node.is_array()) {
+            AddRange(node, node.get_ref<const Json::array_t&>());
+        } else if (node.is_object()) {
+            AddRange(node, node.get_ref<const JsonObject&>());
+        } else {
+            return;
+        }
+        for (const Json& child : node) Add(child);
+    }
+
+    std::vector<Range> ranges;
+};
 
 /// Adds the members of one object in the order of their keys' first appearance. A repeated key
 /// keeps that first place and takes the later value, as JavaScript reads such an object.
@@ -95,11 +154,8 @@ public:
 
     /// The place of the value of `key`. It still holds the earlier value when the key is repeated.
     Json& Slot(std::string key) {
-        if (const auto place = PlaceOf(*members, &index, key)) {
-            return members->begin()[*place].second;
-        }
-        // Growing fourfold copies fewer members: their keys are const, so they cannot move.
-        if (members->size() == members->capacity()) members->reserve(4 * members->size() + 4);
+        if (const auto member = MemberOf(*members, &index, key)) return member->second;
+        if (members->size() == members->capacity()) Grow();
         members->emplace_back(std::move(key), nullptr);
         const std::size_t size = members->size();
         if (size == searchedInPlace) {
@@ -115,6 +171,20 @@ public:
     KeyIndex TakeIndex() { return std::move(index); }
 
 private:
+    /// A small object doubles its room, as a vector does, to stay as compact as the library's own
+    /// objects: reading a list of them is bound by how much of it the cache holds. A large one
+    /// grows fourfold, to copy its keys fewer times. The vector itself would copy the values too,
+    /// since a const key cannot move: every nested value would be copied whole, and the index of
+    /// keys of a large one, kept by the object's address, would be left to whatever object is made
+    /// there next. So the values are moved.
+    void Grow() {
+        const std::size_t size = members->size();
+        JsonObject grown;
+        grown.reserve(size < searchedInPlace ? std::max<std::size_t>(2 * size, 1) : 4 * size);
+        for (auto& [key, value] : *members) grown.emplace_back(key, std::move(value));
+        members->swap(grown);
+    }
+
     JsonObject* members;
     KeyIndex index;
 };
@@ -212,34 +282,31 @@ private:
 
 } // namespace
 
-struct JsonValue::Document : Tree {};
+struct JsonValue::Document : Tree {
+    /// Where each value is, for the first failure and those after it.
+    const Containers& FindContainers() const {
+        std::call_once(containersFound, [this] { containers.emplace(root); });
+        return *containers;
+    }
 
-struct JsonValue::Trail {
-    Place place;
-    std::shared_ptr<const Trail> above;
+private:
+    mutable std::once_flag containersFound;
+    mutable std::optional<Containers> containers;
 };
 
-JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& node, Place place,
-                     std::shared_ptr<const Trail> above)
-    : document(std::move(document)), node(&node), place(place), above(std::move(above)) {}
+// A value is as small as the document it keeps alive and the node it reads: nothing that only a
+// failure needs.
+static_assert(sizeof(JsonValue) == sizeof(std::shared_ptr<void>) + sizeof(void*));
 
-JsonValue JsonValue::Child(std::size_t index, std::shared_ptr<const Trail> trail) const {
-    const Json& child = node->is_array() ? (*node)[index]
-                                         : node->get_ref<const JsonObject&>().begin()[index].second;
-    return {document, child, {node, index}, std::move(trail)};
-}
-
-std::shared_ptr<const JsonValue::Trail> JsonValue::TrailBelow() const {
-    // The children of the root find their way by their own place alone.
-    if (!place.container) return nullptr;
-    return std::make_shared<const Trail>(Trail{place, above});
-}
+JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& node)
+    : document(std::move(document)), node(&node) {}
 
 std::string JsonValue::Path() const {
-    std::vector<Place> upwards;
-    if (place.container) upwards.push_back(place);
-    for (const Trail* trail = above.get(); trail; trail = trail->above.get())
-        upwards.push_back(trail->place);
+    const Containers& containers = document->FindContainers();
+    std::vector<Containers::Place> upwards;
+    for (auto place = containers.Holding(*node); place;
+         place = containers.Holding(*place->container))
+        upwards.push_back(*place);
     std::string path;
     for (auto step = upwards.rbegin(); step != upwards.rend(); ++step) {
         const Json& container = *step->container;
@@ -258,7 +325,7 @@ JsonValue JsonValue::Parse(std::string_view text, std::string origin) {
     document->origin = std::move(origin);
     TreeBuilder builder(*document);
     Json::sax_parse(text, &builder);
-    return {document, document->root, {}, nullptr};
+    return {document, document->root};
 }
 
 std::optional<JsonValue> JsonValue::TryParseObject(std::string_view text, std::string origin) {
@@ -323,33 +390,36 @@ std::string JsonValue::ToText() const {
 std::vector<JsonValue> JsonValue::Items() const {
     Expect(IsArray(), "an array");
     std::vector<JsonValue> items;
-    const auto trail = TrailBelow();
-    for (std::size_t index = 0; index < node->size(); ++index) items.push_back(Child(index, trail));
+    items.reserve(node->size());
+    for (const Json& item : *node) items.push_back({document, item});
     return items;
 }
 
 std::vector<std::pair<std::string, JsonValue>> JsonValue::Members() const {
     Expect(IsObject(), "an object");
     std::vector<std::pair<std::string, JsonValue>> members;
-    const JsonObject& object = node->get_ref<const JsonObject&>();
-    const auto trail = TrailBelow();
-    for (std::size_t index = 0; index < object.size(); ++index)
-        members.push_back({object.begin()[index].first, Child(index, trail)});
+    members.reserve(node->size());
+    for (const auto& [key, value] : node->get_ref<const JsonObject&>())
+        members.push_back({key, {document, value}});
     return members;
 }
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
     Expect(IsObject(), "an object");
     const JsonObject& members = node->get_ref<const JsonObject&>();
-    const auto index = document->indexes.find(&members);
-    const auto found =
-        PlaceOf(members, index == document->indexes.end() ? nullptr : &index->second, key);
-    if (!found) return std::nullopt;
-    return Child(*found, TrailBelow());
+    // Only a large object has an index, so a small one is not looked up for it.
+    const KeyIndex* index = nullptr;
+    if (members.size() >= searchedInPlace) {
+        const auto found = document->indexes.find(&members);
+        if (found != document->indexes.end()) index = &found->second;
+    }
+    const auto member = MemberOf(members, index, key);
+    if (!member) return std::nullopt;
+    return JsonValue(document, member->second);
 }
 
 JsonValue JsonValue::At(std::string_view key) const {
-    if (auto member = Find(key)) return *member;
+    if (auto member = Find(key)) return std::move(*member);
     Fail(fmt::format("\"{}\" is missing", key));
 }
 

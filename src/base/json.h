@@ -50,32 +50,16 @@ public:
 
 private:
     struct Document;
-    struct Trail;
 
-    /// Where a value sits: the array or object that holds it, and its place there. The root has
-    /// no container.
-    struct Place {
-        const nlohmann::ordered_json* container = nullptr;
-        std::size_t index = 0;
-    };
+    JsonValue(std::shared_ptr<const Document> document, const nlohmann::ordered_json& node);
 
-    JsonValue(std::shared_ptr<const Document> document, const nlohmann::ordered_json& node,
-              Place place, std::shared_ptr<const Trail> above);
-
-    /// The one at `index` in this array or object, whose trail is `trail` (from `TrailBelow`).
-    JsonValue Child(std::size_t index, std::shared_ptr<const Trail> trail) const;
-    std::shared_ptr<const Trail> TrailBelow() const;
-
-    /// The way from the root, such as "children[2].scale", in the time of the value's depth.
+    /// The way from the root, such as "children[2].scale". Only a failure asks for it, so a value
+    /// carries nothing for it: its place is found from its address.
     std::string Path() const;
     void Expect(bool holds, std::string_view kind) const;
 
     std::shared_ptr<const Document> document;
     const nlohmann::ordered_json* node;
-    Place place;
-    /// The places of the value's ancestors below the root, nearest first, shared by every value
-    /// read from them. Only a failure follows it, to say where it is.
-    std::shared_ptr<const Trail> above;
 };
 
 /// A JSON object of string members, in the order given. Bytes that are not UTF-8 become U+FFFD.

@@ -1,8 +1,18 @@
 #include "base/json.h"
 
+#include <thread>
+
+#include "base/error.h"
 #include "support/base/base_fixture.h"
 
 namespace tarnwick {
+
+/// {"k0": 0, "k1": 1, ...}, less its closing brace.
+std::string NumberedMembers(int count, std::string_view prefix = "k") {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += fmt::format("\"{}{}\": {}, ", prefix, i, i);
+    return text;
+}
 
 TEST(Json, ErrorsNameTheFileAndThePlace) {
     const auto root = JsonValue::Parse(
@@ -30,19 +40,43 @@ TEST(Json, ErrorsNameThePlaceHoweverItWasReached) {
     for (const auto& [read, error] : cases) EXPECT_THAT(read, ThrowsWith(error));
 }
 
+TEST(Json, AValueSaysWhereItIsAfterItsDocumentAndParentsAreGone) {
+    // Nested deep and inside a large object, whose members are found through an index.
+    const JsonValue scale =
+        JsonValue::Parse(NumberedMembers(20) + R"("kids": [[{"scale": "big"}]]})", "Main.json")
+            .At("kids")
+            .Items()[0]
+            .Items()[0]
+            .At("scale");
+    EXPECT_THAT([&] { scale.AsNumber(); },
+                ThrowsWith("Main.json: kids[0][0].scale: expected a number"));
+}
+
+TEST(Json, ValuesOfOneDocumentFailOnTwoThreadsAtOnce) {
+    const JsonValue root = JsonValue::Parse(R"({"a": [1, "x"], "b": {"c": null}})", "Two.json");
+    const JsonValue x = root.At("a").Items()[1];
+    const JsonValue c = root.At("b").At("c");
+    std::string errors[2];
+    const auto failure = [](const JsonValue& value, std::string& error) {
+        try {
+            value.AsInteger();
+        } catch (const Error& raised) {
+            error = raised.what();
+        }
+    };
+    std::thread other(failure, std::cref(x), std::ref(errors[0]));
+    failure(c, errors[1]);
+    other.join();
+    EXPECT_EQ(errors[0], "Two.json: a[1]: expected a whole number");
+    EXPECT_EQ(errors[1], "Two.json: b.c: expected a whole number");
+}
+
 TEST(Json, HostileRepliesAreNoAnswer) {
     const std::string deep =
         "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     for (const std::string& text : {deep, {""}, {"[]"}, {"<html>"}, {"{\"a\": 1e999}"}}) {
         EXPECT_FALSE(JsonValue::TryParseObject(text, "reply")) << text.substr(0, 20);
     }
-}
-
-/// {"k0": 0, "k1": 1, ...}, less its closing brace.
-std::string NumberedMembers(int count, std::string_view prefix = "k") {
-    std::string text = "{";
-    for (int i = 0; i < count; ++i) text += fmt::format("\"{}{}\": {}, ", prefix, i, i);
-    return text;
 }
 
 TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
@@ -65,6 +99,23 @@ TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
         EXPECT_EQ(y.Members().front().first, "y0");
         EXPECT_THAT([&] { y.At("y7").AsString(); },
                     ThrowsWith("Dup.json: y.y7: expected a string"));
+    }
+}
+
+TEST(Json, ALargeObjectKeepsItsMembersWhenTheObjectHoldingItGrows) {
+    // The object that holds "a" grows after "a" is read, at a place that depends on `between`.
+    for (const int between : {1, 3, 4, 7, 8, 20, 33}) {
+        std::string text = R"({"a": )" + NumberedMembers(10) + R"("k10": 10})";
+        for (int i = 0; i < between; ++i) text += fmt::format(R"(, "m{}": {})", i, i);
+        text += R"(, "b": )" + NumberedMembers(12, "y") + R"("y12": 12}})";
+        const JsonValue root = JsonValue::Parse(text, "Grown.json");
+        const JsonValue a = root.At("a");
+        const JsonValue b = root.At("b");
+        for (int i = 0; i <= 10; ++i)
+            EXPECT_EQ(a.At(fmt::format("k{}", i)).AsInteger(), i) << between;
+        for (int i = 0; i <= 12; ++i)
+            EXPECT_EQ(b.At(fmt::format("y{}", i)).AsInteger(), i) << between;
+        EXPECT_FALSE(b.Find("k3")) << between;
     }
 }
 
