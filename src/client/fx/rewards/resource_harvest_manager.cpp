@@ -129,7 +129,7 @@ void ResourceHarvestManager::RemoveEffect(SceneObject& icon) {
 void ResourceHarvestManager::GiveBackOnceStill() {
     // The tips and coins themselves stay parked for the next collection; what their frames needed
     // besides is free now.
-    if (resList.Count() == 0 && resEffList.Count() == 0) GiveBackFreeMemory();
+    if (IsStill()) GiveBackFreeMemory();
 }
 
 void ResourceHarvestManager::RemoveDonteTip(SceneObject& tip) {
