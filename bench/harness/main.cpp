@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -15,7 +14,7 @@ namespace tarnwick::Bench {
 
 namespace {
 
-constexpr int rounds = 5;
+constexpr int rounds = 9; ///< Odd, so that one pair is the median.
 constexpr double secondsPerRound = 0.2;
 
 bool isBrief = false;
@@ -63,21 +62,41 @@ std::string DurationText(double seconds) {
     return fmt::format("{:.1f} ms", seconds * 1e3);
 }
 
-/// The two take turns and each keeps its best round: other work on the machine only ever adds time.
+/// The two take turns, each after one round of their own that is not counted, so that neither pays
+/// for what the process does the first time. A round of each is one pair; which of the two comes
+/// first alternates, so that a drift of the machine's speed favours neither, and the pair of the
+/// median ratio is the result: other work on the machine stretches the rounds of both sides alike
+/// and now and then one of them alone, and such a pair lies at an end of the order.
 Row Measure(const Comparison& comparison) {
-    double subject = std::numeric_limits<double>::max();
-    double baseline = subject;
-    for (int round = 0; round < (isBrief ? 1 : rounds); ++round) {
-        subject = std::min(subject, SecondsPerIteration(comparison.subject, comparison.iterations));
-        baseline =
-            std::min(baseline, SecondsPerIteration(comparison.baseline, comparison.iterations));
+    const auto round = [&](const Timed& timed) {
+        return SecondsPerIteration(timed, comparison.iterations);
+    };
+    if (!isBrief) round(comparison.subject), round(comparison.baseline);
+
+    struct Pair {
+        double subject, baseline;
+        double Ratio() const { return subject / baseline; }
+    };
+    std::vector<Pair> pairs;
+    for (int each = 0; each < (isBrief ? 1 : rounds); ++each) {
+        Pair& pair = pairs.emplace_back();
+        if (each % 2 == 0) {
+            pair.subject = round(comparison.subject);
+            pair.baseline = round(comparison.baseline);
+        } else {
+            pair.baseline = round(comparison.baseline);
+            pair.subject = round(comparison.subject);
+        }
     }
-    const double ratio = subject / baseline;
+    const auto median = pairs.begin() + std::ssize(pairs) / 2;
+    std::ranges::nth_element(pairs, median, {}, &Pair::Ratio);
+
+    const double ratio = median->Ratio();
     const Verdict verdict = isBrief                      ? Verdict::NotJudged
                             : ratio <= comparison.target ? Verdict::Met
                                                          : Verdict::Missed;
-    return {DurationText(subject), DurationText(baseline), fmt::format("{:.2f}x", ratio),
-            fmt::format("{:.2f}x", comparison.target), verdict};
+    return {DurationText(median->subject), DurationText(median->baseline),
+            fmt::format("{:.2f}x", ratio), fmt::format("{:.2f}x", comparison.target), verdict};
 }
 
 Row Measure(const Figure& figure) {
