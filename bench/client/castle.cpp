@@ -1,3 +1,4 @@
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -50,19 +51,26 @@ double AllocationsInAFrame() {
            static_cast<double>(framesMeasured);
 }
 
-/// Input, updates, scripts, animation and geometry: all of the frame before the cameras draw. The
-/// drawing itself is mostly the software GL driver's here.
+/// In milliseconds, the time that this thread has run: what other work on the machine takes of the
+/// processor does not count.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+/// Input, updates, scripts, animation and geometry: all of the frame before the cameras draw, all
+/// of it on the main thread. The drawing itself is mostly the software GL driver's here.
 double MillisecondsBeforeDrawing() {
     IdleCastle castle;
-    Steady::time_point start;
-    Steady::duration spent{};
-    const Subscription mark =
-        FrameLoop::Instance().On(FramePhase::Geometry, [&] { spent += Steady::now() - start; });
+    double start = 0, spent = 0;
+    const Subscription mark = FrameLoop::Instance().On(
+        FramePhase::Geometry, [&] { spent += ThreadMilliseconds() - start; });
     for (int frame = 0; frame < framesMeasured; ++frame) {
-        start = Steady::now();
+        start = ThreadMilliseconds();
         castle.RunFrames(1);
     }
-    return std::chrono::duration<double, std::milli>(spent).count() / framesMeasured;
+    return spent / framesMeasured;
 }
 
 /// A second start, on what the first stored, against the frames in which the load queue had work.
