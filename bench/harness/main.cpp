@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "base/memory.h"
 #include "base/scope_exit.h"
 #include "base/single.h"
 #include "harness/bench.h"
@@ -192,6 +193,9 @@ int main(int argc, char** argv) try {
     options.add_flag("--bare-window", isBareWindow)->group(""); // For a benchmark of memory.
     CLI11_PARSE(options, argc, argv);
     if (isBareWindow) return Bench::MeasureBareWindow(), 0;
+    // As in the client from its start, whichever benchmark comes first: the engine sets it for
+    // good, and a benchmark without one would otherwise run as the ones before it left it.
+    KeepFrameMemory();
     Bench::LogFile log(logPath);
     return Bench::RunAll(filter, log) ? 0 : 1;
 } catch (const std::exception& failure) {
