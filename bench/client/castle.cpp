@@ -1,3 +1,4 @@
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -8,6 +9,8 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/memory.h"
+#include "client/fx/rewards/resource_harvest_manager.h"
 #include "client/net/session/wait_manager.h"
 #include "client/resources/loading/http_manager.h"
 #include "client/resources/loading/load_manager.h"
@@ -48,19 +51,26 @@ double AllocationsInAFrame() {
            static_cast<double>(framesMeasured);
 }
 
-/// Input, updates, scripts, animation and geometry: all of the frame before the cameras draw. The
-/// drawing itself is mostly the software GL driver's here.
+/// In milliseconds, the time that this thread has run: what other work on the machine takes of the
+/// processor does not count.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+/// Input, updates, scripts, animation and geometry: all of the frame before the cameras draw, all
+/// of it on the main thread. The drawing itself is mostly the software GL driver's here.
 double MillisecondsBeforeDrawing() {
     IdleCastle castle;
-    Steady::time_point start;
-    Steady::duration spent{};
-    const Subscription mark =
-        FrameLoop::Instance().On(FramePhase::Geometry, [&] { spent += Steady::now() - start; });
+    double start = 0, spent = 0;
+    const Subscription mark = FrameLoop::Instance().On(
+        FramePhase::Geometry, [&] { spent += ThreadMilliseconds() - start; });
     for (int frame = 0; frame < framesMeasured; ++frame) {
-        start = Steady::now();
+        start = ThreadMilliseconds();
         castle.RunFrames(1);
     }
-    return std::chrono::duration<double, std::milli>(spent).count() / framesMeasured;
+    return spent / framesMeasured;
 }
 
 /// A second start, on what the first stored, against the frames in which the load queue had work.
@@ -113,27 +123,6 @@ struct Resident : Bench::Rig<SampleFixture> {
         return Mebibytes("VmRSS", client);
     }
 
-    /// The server reports that many collections of gold, each once the client has shown the tip of
-    /// the one before, so that each starts its flights in a frame of its own. Measured once the
-    /// last coin and tip have had time to arrive.
-    double AfterCollections(int count) {
-        sample::CollectResponse collected;
-        collected.set_gained(gainedEach);
-        const auto CountTips = [](std::string_view text) {
-            int tips = 0;
-            for (std::size_t at = 0; (at = text.find(tipShown, at)) != text.npos; ++at) ++tips;
-            return tips;
-        };
-        for (int collection = 0; collection < count; ++collection) {
-            const int shown = CountTips(ReadWholeFile(log));
-            collected.set_gold(collected.gold() + gainedEach);
-            server.Game().Push({0, sample::COLLECT, Packet::Serialize(collected)});
-            AwaitLog("show a tip", [&](std::string_view text) { return CountTips(text) > shown; });
-        }
-        std::this_thread::sleep_for(3s);
-        return Mebibytes("VmRSS", client);
-    }
-
     /// On the same screen.
     static double BareWindow() {
         std::vector<std::string> command = {"/proc/self/exe", "--bare-window"};
@@ -142,10 +131,6 @@ struct Resident : Bench::Rig<SampleFixture> {
     }
 
 private:
-    /// A store of 100 gold sends ten coins for 50.
-    static constexpr int gainedEach = 50;
-    static constexpr std::string_view tipShown = "Show ViewTipView";
-
     void AwaitLog(std::string_view what, const std::function<bool(std::string_view)>& isDone) {
         for (const auto end = Steady::now() + 60s; !isDone(ReadWholeFile(log));) {
             if (Steady::now() > end) throw Error("the client did not {}: {}", what, log.string());
@@ -179,10 +164,46 @@ double ResidentAboveABareWindow() {
     return resident.Castle() - resident.BareWindow();
 }
 
+/// The castle before and after collections of gold, drawn on this thread so that the driver's own
+/// threads hold nothing. Each collection reaches the client once the flights of the one before
+/// have started, so that each starts its flights in a frame of its own.
+struct RewardFlights : Bench::OneDrawingThread, Bench::Rig<SampleFixture> {
+    RewardFlights() : Rig(Bench::Screen()) {
+        LogIn();
+        RunFrames(60);
+    }
+
+    double GrowthAfter(int collections) {
+        GiveBackFreeMemory();
+        const double castle = Mebibytes("VmRSS");
+        const ResourceHarvestManager& harvest = ResourceHarvestManager::Instance();
+        sample::CollectResponse collected;
+        collected.set_gained(gainedEach);
+        for (int collection = 0; collection < collections; ++collection) {
+            const std::size_t flying = harvest.IconCount();
+            collected.set_gold(collected.gold() + gainedEach);
+            server.Game().Push({0, sample::COLLECT, Packet::Serialize(collected)});
+            if (!RunUntil([&] { return harvest.IconCount() > flying; })) {
+                throw Error("collection {} started no flights", collection + 1);
+            }
+            RunFrames(1);
+        }
+        // Whatever gives back the memory of the flights has had a few frames to do so once the
+        // last coin and tip are back in their pools.
+        if (!RunUntil([&] { return harvest.IsStill(); }, frameTime)) {
+            throw Error("the flights did not end: {} coins still fly", harvest.IconCount());
+        }
+        RunFrames(framesToSettle);
+        return Mebibytes("VmRSS") - castle;
+    }
+
+    /// A store of 100 gold sends ten coins for 50.
+    static constexpr int gainedEach = 50;
+    static constexpr int framesToSettle = 10;
+};
+
 double ResidentAfterRewardFlights() {
-    Resident resident;
-    const double castle = resident.Castle();
-    return resident.AfterCollections(Bench::IsBrief() ? 5 : 100) - castle;
+    return RewardFlights().GrowthAfter(Bench::IsBrief() ? 5 : 100);
 }
 
 const Bench::Entry allocations =

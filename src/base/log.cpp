@@ -1,5 +1,6 @@
 #include "base/log.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -20,6 +21,7 @@ const auto processStart = std::chrono::steady_clock::now();
 Signal<const LogEntry&> written;
 Signal<const LogEntry&> writtenByMainThread;
 bool isAnnouncing = false;
+std::atomic<std::FILE*> output = nullptr;
 
 std::mutex pendingMutex;
 std::vector<LogEntry> pending;
@@ -31,7 +33,8 @@ void Print(const LogEntry& entry) {
     for (std::string_view call : SplitLines(entry.trace)) {
         text += fmt::format("{:13}{}\n", "", Trim(call));
     }
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::FILE* file = output;
+    std::fwrite(text.data(), 1, text.size(), file ? file : stderr);
 }
 
 void Announce(const LogEntry& entry, bool isByMainThread) {
@@ -42,6 +45,10 @@ void Announce(const LogEntry& entry, bool isByMainThread) {
 }
 
 } // namespace
+
+void Log::SetOutput(std::FILE* file) {
+    output = file;
+}
 
 void Log::Write(LogEntry entry) {
     Print(entry);

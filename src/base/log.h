@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ struct LogEntry {
 
 /// The log, on standard error. Any thread may write to it.
 namespace Log {
+
+/// Sends what is written from now on to `file`, or back to standard error for null. The file must
+/// stay open for as long as another thread may still be writing.
+void SetOutput(std::FILE* file);
 
 void Write(LogEntry entry);
 

@@ -14,4 +14,12 @@ void GiveBackFreeMemory() {
 #endif
 }
 
+void KeepFrameMemory() {
+#ifdef __GLIBC__
+    constexpr int largestFromTheHeap = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, largestFromTheHeap);
+    mallopt(M_TRIM_THRESHOLD, 2 * largestFromTheHeap);
+#endif
+}
+
 } // namespace tarnwick

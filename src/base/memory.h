@@ -8,4 +8,12 @@ namespace tarnwick {
 /// game: for the moment a burst has ended, not for every frame.
 void GiveBackFreeMemory();
 
+/// Lets the allocator keep what one frame frees for the next. The graphics driver takes several
+/// MiB a frame for a busy scene and frees them as the frame ends; left to itself, the allocator
+/// gives that back at once and faults it in again in the next frame, about a third of the frame's
+/// time, until some large block happens to be freed and raises its thresholds. These are the
+/// highest it would raise them to, set from the start. Memory given back at `GiveBackFreeMemory`
+/// is not affected.
+void KeepFrameMemory();
+
 } // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "base/error.h"
 #include "base/log.h"
+#include "base/memory.h"
 #include "engine/assets/asset_library.h"
 #include "engine/device/window.h"
 #include "engine/input/input.h"
@@ -19,6 +20,7 @@ Engine::Engine(const EngineOptions& options) {
     if (!is_directory(options.packageFolder)) {
         throw Error("the package folder {} does not exist", options.packageFolder.string());
     }
+    KeepFrameMemory();
 
     // The window is made first and so torn down last: its context outlives all that draws.
     Window::Instance().Open(options.width, options.height, options.isHeadless);

@@ -129,7 +129,7 @@ void ResourceHarvestManager::RemoveEffect(SceneObject& icon) {
 void ResourceHarvestManager::AskForTrimOnceStill() {
     // The tips and coins themselves stay parked for the next collection; what their frames needed
     // besides is free now.
-    if (resList.Count() == 0 && resEffList.Count() == 0) IdleTrim::Instance().Ask();
+    if (IsStill()) IdleTrim::Instance().Ask();
 }
 
 void ResourceHarvestManager::RemoveDonteTip(SceneObject& tip) {

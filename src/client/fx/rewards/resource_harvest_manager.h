@@ -55,6 +55,9 @@ public:
     /// Coins in flight.
     std::size_t IconCount() const { return resEffList.Count(); }
 
+    /// No tip and no coin is on the screen: the last of them is back in its pool.
+    bool IsStill() const { return resList.Count() == 0 && resEffList.Count() == 0; }
+
 private:
     void LaunchIcons(const std::string& type, int count, std::string_view package,
                      const Ref<Node>& parent, Vector3 start);
