@@ -16,22 +16,37 @@ namespace tarnwick {
 
 namespace {
 
-Bench::Timed ParsingOf(int lines) {
-    return [lines](benchmark::State& state) {
-        std::string text;
-        for (int line = 0; line < (Bench::IsBrief() ? lines / 100 : lines); ++line) {
-            const std::string id = fmt::format("Bundle{}", line);
-            text += ResourceConfig{.id = id,
-                                   .path = "GameRes/",
-                                   .extension = ".ab",
-                                   .size = line,
-                                   .hash = Md5Hex(id)}
-                        .FullDataToString();
-            if (!text.ends_with('\n')) text += '\n';
+std::string CatalogueText(int firstLine, int lines) {
+    std::string text;
+    for (int line = firstLine; line < firstLine + lines; ++line) {
+        const std::string id = fmt::format("Bundle{}", line);
+        text +=
+            ResourceConfig{
+                .id = id, .path = "GameRes/", .extension = ".ab", .size = line, .hash = Md5Hex(id)}
+                .FullDataToString();
+        if (!text.ends_with('\n')) text += '\n';
+    }
+    if (ParseCatalogue(text).size() != SplitLines(text).size())
+        throw Error("the catalogue is faulty");
+    return text;
+}
+
+/// The same lines in `parts` catalogues, whose entries are all kept until the last is read. Either
+/// way the entries fill more than a processor's cache: the comparison is of the parse alone, so
+/// that one catalogue of many lines shows what it costs beyond those lines' share.
+Bench::Timed ParsingOf(int lines, int parts) {
+    return [lines, parts](benchmark::State& state) {
+        const int partLines = (Bench::IsBrief() ? lines / 100 : lines) / parts;
+        std::vector<std::string> texts;
+        for (int part = 0; part < parts; ++part)
+            texts.push_back(CatalogueText(part * partLines, partLines));
+        std::vector<std::vector<ResourceEntry>> entries(texts.size());
+        for (auto _ : state) {
+            for (std::size_t part = 0; part < texts.size(); ++part)
+                entries[part] = ParseCatalogue(texts[part]);
+            benchmark::DoNotOptimize(entries);
+            for (auto& part : entries) part.clear();
         }
-        if (ParseCatalogue(text).size() != SplitLines(text).size())
-            throw Error("the catalogue is faulty");
-        for (auto _ : state) benchmark::DoNotOptimize(ParseCatalogue(text));
     };
 }
 
@@ -100,8 +115,8 @@ double DownloadPeakGrowth() {
     return PeakGrowth([&] { file.Download(); });
 }
 
-const Bench::Entry parsing = Bench::Comparison{"catalogue/100,000 lines to 10,000",
-                                               ParsingOf(100'000), ParsingOf(10'000), 12};
+const Bench::Entry parsing = Bench::Comparison{"catalogue/100,000 lines to ten of 10,000",
+                                               ParsingOf(100'000, 1), ParsingOf(100'000, 10), 1.2};
 const Bench::Entry versionFile = Bench::Comparison{"version file/80,000 members to 8,000",
                                                    VersionFileOf(80'000), VersionFileOf(8'000), 12};
 const Bench::Entry download =

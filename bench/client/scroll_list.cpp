@@ -6,27 +6,35 @@ namespace tarnwick {
 
 namespace {
 
-/// A window of eight rows, filled by a script.
+/// Windows of eight rows, each filled by a script with rows of its own.
 class LongList : public Bench::Rig<ScriptedWidgetFixture> {
 public:
-    explicit LongList(int rowCount) {
+    explicit LongList(int rowCount, int listCount = 1) {
         Build("Cell", R"({"active": false, "components": {"ScrollItem": {"luaName": "Row"}}})");
-        list =
-            Build("List",
-                  R"({"components": {"Panel": {"clipSize": [300, 320]}, "ScrollController": {}}})")
-                .GetComponent<ScrollController>();
+        for (int i = 1; i <= listCount; ++i) {
+            const Ref<ScrollController> built =
+                Build(
+                    fmt::format("List{}", i),
+                    R"({"components": {"Panel": {"clipSize": [300, 320]}, "ScrollController": {}}})")
+                    .GetComponent<ScrollController>();
+            if (i == 1) list = built;
+        }
         RunLua(fmt::format(R"(
             Row = {{ SetData = function(_, row) shown = row.data end }}
-            list, rows = List:GetComponent("ScrollController"), {{}}
-            list:SetParent(List)
-            list:AddPrefab("Cell", Cell)
-            for i = 1, {} do rows[i] = ScrollData.Create("Cell", 300, 40, i, 0) end)",
-                           rowCount));
+            lists, rows = {{}}, {{}}
+            for k = 1, {} do
+                local object = _G["List" .. k]
+                lists[k], rows[k] = object:GetComponent("ScrollController"), {{}}
+                lists[k]:SetParent(object)
+                lists[k]:AddPrefab("Cell", Cell)
+                for i = 1, {} do rows[k][i] = ScrollData.Create("Cell", 300, 40, i, 0) end
+            end)",
+                           listCount, rowCount));
         Fill();
         list->MoveTo(rowCount / 2 - sweepRows / 2, false);
     }
 
-    void Fill() { RunLua("list:SetDataLua(rows, true)"); }
+    void Fill() { RunLua("for k = 1, #lists do lists[k]:SetDataLua(rows[k], true) end"); }
 
     /// Goes to and fro over the middle of the list, a quarter of a row at a time.
     void DragStep() {
@@ -45,9 +53,9 @@ int Scaled(int rowCount) {
     return Bench::IsBrief() ? std::min(rowCount, 1000) : rowCount;
 }
 
-template <int rowCount, void (LongList::*step)()>
+template <int rowCount, void (LongList::*step)(), int listCount = 1>
 void Time(benchmark::State& state) {
-    LongList list(Scaled(rowCount));
+    LongList list(Scaled(rowCount), listCount);
     for (auto _ : state) (list.*step)();
 }
 
@@ -66,9 +74,11 @@ const Bench::Entry dragStep =
                       Time<100, &LongList::DragStep>, 1.2, 200'000};
 const Bench::Entry objects =
     Bench::Figure{"list/made by dragging", ObjectsMadeByDragging, "objects", 0};
+// Both sides hold as many rows, which fill more than a processor's cache: the comparison is of
+// the fill alone, so that one long list shows what it costs beyond its rows' share.
 const Bench::Entry filling =
-    Bench::Comparison{"list/fill ten times the rows", Time<100'000, &LongList::Fill>,
-                      Time<10'000, &LongList::Fill>, 13, 20};
+    Bench::Comparison{"list/fill 100,000 rows to ten lists of 10,000",
+                      Time<100'000, &LongList::Fill>, Time<10'000, &LongList::Fill, 10>, 1.3, 20};
 
 } // namespace
 
