@@ -15,6 +15,7 @@
 #include "client/resources/loading/http_manager.h"
 #include "client/resources/loading/load_manager.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/loop/idle_trim.h"
 #include "engine/scene/scene_loader.h"
 #include "harness/bench.h"
 #include "pack/process.h"
@@ -188,18 +189,17 @@ struct RewardFlights : Bench::OneDrawingThread, Bench::Rig<SampleFixture> {
             }
             RunFrames(1);
         }
-        // Whatever gives back the memory of the flights has had a few frames to do so once the
-        // last coin and tip are back in their pools.
-        if (!RunUntil([&] { return harvest.IsStill(); }, frameTime)) {
+        // The last coin and tip are back in their pools, and what their frames took has been
+        // given back at the frame loop's idle point.
+        if (!RunUntil([&] { return harvest.IsStill() && !IdleTrim::Instance().IsPending(); },
+                      frameTime)) {
             throw Error("the flights did not end: {} coins still fly", harvest.IconCount());
         }
-        RunFrames(framesToSettle);
         return Mebibytes("VmRSS") - castle;
     }
 
     /// A store of 100 gold sends ten coins for 50.
     static constexpr int gainedEach = 50;
-    static constexpr int framesToSettle = 10;
 };
 
 double ResidentAfterRewardFlights() {

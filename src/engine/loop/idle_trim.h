@@ -21,6 +21,9 @@ public:
     /// The frame loop calls this as its frame ends, after the deferred destruction.
     void AtFrameEnd();
 
+    /// Whether an ask still waits for its trim.
+    bool IsPending() const { return isAsked; }
+
     /// How often memory has been given back in this run.
     int TrimCount() const { return trimCount; }
 
