@@ -32,7 +32,8 @@ protected:
 
     virtual void OnEnter() = 0;
 
-    /// The engine's scene of the state; empty for one that changes none.
+    /// The engine's scene of the state; empty for one that changes none. Asked once the loading
+    /// has ended, since the battle's depends on the time of day then.
     virtual std::string SceneName() const = 0;
 
     /// None for a group that does not exist.
@@ -75,7 +76,7 @@ protected:
         };
     }
 
-    /// Ends at once what leaving the state ends, before its scene goes.
+    /// What leaving the state ends at once, while its scene is still on screen.
     virtual void Leave() {}
 
     virtual void LoadComplete() {}
