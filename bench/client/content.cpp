@@ -33,7 +33,8 @@ std::string CatalogueText(int firstLine, int lines) {
 
 /// The same lines in `parts` catalogues, whose entries are all kept until the last is read. Either
 /// way the entries fill more than a processor's cache: the comparison is of the parse alone, so
-/// that one catalogue of many lines shows what it costs beyond those lines' share.
+/// that one catalogue of many lines shows what it costs beyond those lines' share. Some of that is
+/// its due: the table of the ids met so far is ten times as large, beyond the cache of one core.
 Bench::Timed ParsingOf(int lines, int parts) {
     return [lines, parts](benchmark::State& state) {
         const int partLines = (Bench::IsBrief() ? lines / 100 : lines) / parts;
@@ -116,7 +117,7 @@ double DownloadPeakGrowth() {
 }
 
 const Bench::Entry parsing = Bench::Comparison{"catalogue/100,000 lines to ten of 10,000",
-                                               ParsingOf(100'000, 1), ParsingOf(100'000, 10), 1.2};
+                                               ParsingOf(100'000, 1), ParsingOf(100'000, 10), 1.25};
 const Bench::Entry versionFile = Bench::Comparison{"version file/80,000 members to 8,000",
                                                    VersionFileOf(80'000), VersionFileOf(8'000), 12};
 const Bench::Entry download =
