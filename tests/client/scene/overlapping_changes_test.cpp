@@ -115,11 +115,13 @@ struct OverlappingChanges : SampleFixture, IMessage {
 
     /// Until no change runs, no curtain or loading view is up and the load queue has nothing to do.
     /// Only the curtain needs the time that passes.
-    void Settle() {
+    /// And until `isAlsoDone`, when it is given.
+    void Settle(const std::function<bool()>& isAlsoDone = {}) {
         ASSERT_TRUE(RunUntil(
-            [] {
+            [&] {
                 return !Manager().isChange && !IsShown(WindowName::ChangeSceneView) &&
-                       !IsShown(WindowName::LoadingView) && !LoadManager::Instance().HasWork();
+                       !IsShown(WindowName::LoadingView) && !LoadManager::Instance().HasWork() &&
+                       (!isAlsoDone || isAlsoDone());
             },
             curtainStep));
         RunFrames(2);
@@ -565,16 +567,11 @@ struct RandomChanges : OverlappingChanges, testing::WithParamInterface<int> {
 
     /// Also until a reload has found its way back through the login.
     void SettleAfterAnything() {
-        ASSERT_TRUE(RunUntil(
-            [] {
-                return !Manager().isChange && !IsShown(WindowName::ChangeSceneView) &&
-                       !IsShown(WindowName::LoadingView) && !LoadManager::Instance().HasWork() &&
-                       !ConnectServerManager::Instance().IsRestarting() &&
-                       DatabaseManager::Instance().Player().HasLogIn() &&
-                       !WaitManager::Instance().IsWaiting();
-            },
-            curtainStep));
-        RunFrames(2);
+        Settle([] {
+            return !ConnectServerManager::Instance().IsRestarting() &&
+                   DatabaseManager::Instance().Player().HasLogIn() &&
+                   !WaitManager::Instance().IsWaiting();
+        });
     }
 
     /// The scene script that runs on the scene that is shown.
