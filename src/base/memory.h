@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace tarnwick {
 
 /// Hands the allocator's free pages back to the system. By itself the allocator gives back only
@@ -14,6 +16,10 @@ void GiveBackFreeMemory();
 /// time, until some large block happens to be freed and raises its thresholds. These are the
 /// highest it would raise them to, set from the start. Memory given back at `GiveBackFreeMemory`
 /// is not affected.
-void KeepFrameMemory();
+///
+/// Setting either threshold ends the allocator's own adjustment of both, so where one is refused
+/// neither is set, and the allocator goes on as it would by itself: that is logged, and the result
+/// is false. `largestFromTheHeap` is the size from which blocks are mapped on their own.
+bool KeepFrameMemory(std::size_t largestFromTheHeap = std::size_t{32} << 20);
 
 } // namespace tarnwick
