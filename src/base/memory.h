@@ -17,9 +17,10 @@ void GiveBackFreeMemory();
 /// highest it would raise them to, set from the start. Memory given back at `GiveBackFreeMemory`
 /// is not affected.
 ///
-/// Setting either threshold ends the allocator's own adjustment of both, so where one is refused
-/// neither is set, and the allocator goes on as it would by itself: that is logged, and the result
-/// is false. `largestFromTheHeap` is the size from which blocks are mapped on their own.
+/// Setting either threshold ends the allocator's own adjustment of both. The one that it may
+/// refuse, the size from which blocks are mapped on their own, is set first: where it is refused,
+/// neither is set and the allocator goes on as it would by itself. A refusal is logged, and the
+/// result is false.
 bool KeepFrameMemory(std::size_t largestFromTheHeap = std::size_t{32} << 20);
 
 } // namespace tarnwick
