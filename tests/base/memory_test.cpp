@@ -13,7 +13,8 @@ namespace tarnwick {
 
 namespace {
 
-#ifdef __GLIBC__
+// A sanitizer brings an allocator of its own, which takes the thresholds and keeps no such count.
+#if defined(__GLIBC__) && !defined(TARNWICK_SANITIZED)
 
 using FrameMemory = BaseFixture;
 
