@@ -34,25 +34,6 @@ Bench::Timed ReadingOf(int members) {
     };
 }
 
-/// Every member is read by its key as a number, which it is not, and the error is caught.
-Bench::Timed FailedReadsOf(int members) {
-    return [members](benchmark::State& state) {
-        const JsonValue reply = JsonValue::Parse(FlatReply(members), "reply");
-        const int count = static_cast<int>(reply.Members().size());
-        for (auto _ : state) {
-            int failures = 0;
-            for (int member = 0; member < count; ++member) {
-                try {
-                    reply.At(KeyOf(member)).AsInteger();
-                } catch (const Error&) {
-                    ++failures;
-                }
-            }
-            if (failures != count) throw Error("a member is read as what it is not");
-        }
-    };
-}
-
 /// Records of six members and a nested object, as a list from a server; a hundredth of them in a
 /// brief run.
 std::string RecordsReply(int records) {
@@ -65,6 +46,40 @@ std::string RecordsReply(int records) {
                             record % 2 ? "true" : "false", record % 300, record / 300);
     }
     return text + "]}";
+}
+
+/// 1 when the read throws, as reading a value as what it is not does.
+template <class Read>
+int Fails(const Read& read) {
+    try {
+        read();
+        return 0;
+    } catch (const Error&) {
+        return 1;
+    }
+}
+
+/// In each record, a member and a member of its nested object are read as what they are not, and
+/// the errors are caught. The first failure on a document pays for finding the place of any failure
+/// in it, so each round reads a document of its own, parsed and freed while the clock is stopped.
+Bench::Timed FailedReadsOf(int records) {
+    return [records](benchmark::State& state) {
+        const std::string text = RecordsReply(records);
+        std::optional<JsonValue> reply;
+        for (auto _ : state) {
+            state.PauseTiming();
+            reply.reset();
+            reply = JsonValue::Parse(text, "reply");
+            state.ResumeTiming();
+            int failures = 0, reads = 0;
+            for (const JsonValue& record : reply->At("records").Items()) {
+                failures += Fails([&] { record.At("name").AsInteger(); });
+                failures += Fails([&] { record.At("place").At("x").AsString(); });
+                reads += 2;
+            }
+            if (failures != reads) throw Error("a member is read as what it is not");
+        }
+    };
 }
 
 /// What a reader makes of the members of the records, so that both readers do the same work.
@@ -134,8 +149,9 @@ Bench::Timed BareRecordReading(int records) {
 
 const Bench::Entry reading =
     Bench::Comparison{"json/80,000 members to 8,000", ReadingOf(80'000), ReadingOf(8'000), 12};
-const Bench::Entry failing = Bench::Comparison{"json/80,000 failed reads to 8,000",
-                                               FailedReadsOf(80'000), FailedReadsOf(8'000), 12};
+const Bench::Entry failing =
+    Bench::Comparison{"json/80,000 failed reads in nested records to 8,000", FailedReadsOf(40'000),
+                      FailedReadsOf(4'000), 12};
 const Bench::Entry nested =
     Bench::Comparison{"json/20,000 records read to the bare library", RecordReading(20'000),
                       BareRecordReading(20'000), 1.25};

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "base/error.h"
@@ -72,6 +73,27 @@ double MillisecondsBeforeDrawing() {
         castle.RunFrames(1);
     }
     return spent / framesMeasured;
+}
+
+/// This thread's voluntary context switches so far: each is a wait for a lock, a read or a sleep.
+long VoluntarySwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+/// The same part of the frame, by how often it let go of the processor: its time above counts only
+/// what it ran, which would hide a frame that waits.
+double SwitchesBeforeDrawing() {
+    IdleCastle castle;
+    long start = 0, switches = 0;
+    const Subscription mark = FrameLoop::Instance().On(
+        FramePhase::Geometry, [&] { switches += VoluntarySwitches() - start; });
+    for (int frame = 0; frame < framesMeasured; ++frame) {
+        start = VoluntarySwitches();
+        castle.RunFrames(1);
+    }
+    return static_cast<double>(switches);
 }
 
 /// A second start, on what the first stored, against the frames in which the load queue had work.
@@ -210,6 +232,9 @@ const Bench::Entry allocations =
     Bench::Figure{"castle/idle allocations in a frame", AllocationsInAFrame, "allocations", 0};
 const Bench::Entry beforeDrawing =
     Bench::Figure{"castle/idle frame before drawing", MillisecondsBeforeDrawing, "ms", 1, false};
+const Bench::Entry waitsBeforeDrawing = Bench::Figure{
+    fmt::format("castle/idle frame before drawing, waits in {} frames", framesMeasured),
+    SwitchesBeforeDrawing, "switches", 0};
 const Bench::Entry warmStart = Bench::Figure{"castle/warm start, frames over the queue's",
                                              FramesToTheCastleOverTheQueuesFrames, "x", 1.25};
 const Bench::Entry resident = Bench::Figure{"castle/resident memory above a bare window",

@@ -150,17 +150,23 @@ bool RunAll(const std::string& filter, LogFile& log) {
     if (isBrief) fmt::print("A brief run times each benchmark once, and judges no times.\n");
     Print("", {"subject", "baseline", "result", "at most"});
     bool areAllMet = true;
+    int failedInBenchmarks = 0;
     for (const Measurement& measurement : chosen) {
         const long logStart = log.End();
         const int failedBefore = FailedExpectations();
         Row row = MeasureOrFail(measurement);
+        failedInBenchmarks += FailedExpectations() - failedBefore;
         if (FailedExpectations() > failedBefore) row.verdict = Verdict::Failed;
         Print(NameOf(measurement), row);
         const bool isMet = row.verdict != Verdict::Missed && row.verdict != Verdict::Failed;
         if (!isMet) log.PrintSince(logStart);
         areAllMet &= isMet;
     }
-    return areAllMet;
+    // A fixture's thread, or anything else that runs between the benchmarks, fails the run too.
+    if (FailedExpectations() > failedInBenchmarks) {
+        fmt::print("An expectation failed outside the benchmarks; it is printed above.\n");
+    }
+    return areAllMet && !testing::UnitTest::GetInstance()->Failed();
 }
 
 } // namespace

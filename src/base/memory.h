@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace tarnwick {
 
 /// Hands the allocator's free pages back to the system. By itself the allocator gives back only
@@ -14,6 +16,11 @@ void GiveBackFreeMemory();
 /// time, until some large block happens to be freed and raises its thresholds. These are the
 /// highest it would raise them to, set from the start. Memory given back at `GiveBackFreeMemory`
 /// is not affected.
-void KeepFrameMemory();
+///
+/// Setting either threshold ends the allocator's own adjustment of both. The one that it may
+/// refuse, the size from which blocks are mapped on their own, is set first: where it is refused,
+/// neither is set and the allocator goes on as it would by itself. A refusal is logged, and the
+/// result is false.
+bool KeepFrameMemory(std::size_t largestFromTheHeap = std::size_t{32} << 20);
 
 } // namespace tarnwick

@@ -145,8 +145,12 @@ TEST(Image, RefusesDamagedAndHugePictures) {
     const std::string progressive =
         WriteJpeg(Squares({Grey(0), Grey(1), Grey(2), Grey(3)}), JpegKind::Colour, true);
     EXPECT_THAT([] { Image::Decode("GIF89a"); }, ThrowsWith("not a PNG"));
+    // The same for a JPEG: libjpeg tells what it cannot read of the header, or of the pixels.
     EXPECT_THAT([] { Image::Decode("\xFF\xD8\xFF\xC4\xD9\xFF\x00\xFF\xD9"); },
-                ThrowsWith("not a PNG"));
+                ThrowsWith("damaged JPEG picture: Premature end of JPEG file"));
+    const std::size_t precision = jpeg.find("\xFF\xC0") + 4;
+    EXPECT_THAT([&] { Image::Decode(std::string(jpeg).replace(precision, 1, "\x07")); },
+                ThrowsWith("damaged JPEG picture: Unsupported JPEG data precision 7"));
     // Only a file with the whole signature is a PNG, and a fault after it is libpng's to tell.
     EXPECT_THAT([] { Image::Decode("\x89PNG\r\n\x1A"); }, ThrowsWith("not a PNG"));
     const std::size_t carriageReturn = 4;
@@ -158,7 +162,7 @@ TEST(Image, RefusesDamagedAndHugePictures) {
     EXPECT_THAT([&] { Image::Decode(std::string(png).replace(inTheHeaderSum, 1, "?")); },
                 ThrowsWith("damaged PNG picture: IHDR: CRC error"));
     EXPECT_THAT([&] { Image::Decode(progressive.substr(0, progressive.size() / 2)); },
-                ThrowsWith("damaged"));
+                ThrowsWith("damaged JPEG picture: Premature end of JPEG file"));
 
     const int secondByteOfWidth = 17;
     SetHeaderByte(png, secondByteOfWidth, 1);

@@ -38,12 +38,14 @@ struct Row : std::enable_shared_from_this<Row>, Listener {
 
     int id;
     Value data;
+    Ref<Animal> owner;
 };
 
 struct Settings : Single<Settings> {
     int Twice() const { return height * 2; }
 
     int height = 720;
+    Ref<Animal> pet;
 };
 
 template <class T>
@@ -68,10 +70,12 @@ void BindSamples(Binder& binder) {
         .Constructor<int>()
         .Field<&Row::id>("id")
         .Field<&Row::data>("data")
+        .Field<&Row::owner, Nil::Refused>("owner")
         .Method<&Row::Self>("Self");
     binder.Class<Settings>("Settings")
         .Instance()
         .StaticField<&Settings::height>("height")
+        .StaticField<&Settings::pet, Nil::Refused>("pet")
         .Function<&Settings::Twice>("Twice")
         .Method<&Settings::Twice>("Twice");
     binder.Enum<Mood>("Mood");
@@ -173,6 +177,21 @@ TEST_F(BinderTest, DestroyedObjectsAreRefusedUnlessOptional) {
     ExpectTrue({"Echo.Ref(dog) == nil", "dog ~= cat"});
     cat.DestroyNow();
     ExpectTrue({"dog == cat"});
+}
+
+TEST_F(BinderTest, AFieldThatRefusesNilKeepsWhatItHolds) {
+    SetGlobal("row", std::make_shared<Row>(1));
+    RunLua("Settings.pet = dog; row.owner = cat");
+    ExpectErrors({
+        {"Settings.pet = nil", "test:1: Settings.pet: Animal expected, got nil"},
+        {"Settings.pet = row", "test:1: Settings.pet: Animal expected, got Row"},
+        {"row.owner = nil", "test:1: Row.owner: Animal expected, got nil"},
+        {"row.owner = 'cat'", "test:1: Row.owner: Animal expected, got string"},
+    });
+    ExpectTrue({"Settings.pet == dog", "row.owner == cat"});
+    cat.DestroyNow();
+    ExpectErrors({{"Settings.pet = cat", "Settings.pet: Animal expected, got a destroyed Animal"}});
+    ExpectTrue({"Settings.pet == dog"});
 }
 
 TEST_F(BinderTest, ScriptsOwnThePlainObjectsTheyHold) {

@@ -22,20 +22,33 @@ constexpr int maxScans = 256;
 struct Errors {
     jpeg_error_mgr manager; ///< First, so that libjpeg's pointer to it points to the whole.
     std::jmp_buf escape;
+    char reason[JMSG_LENGTH_MAX] = "";
 };
 
+Errors& ErrorsOf(j_common_ptr jpeg) {
+    return *reinterpret_cast<Errors*>(jpeg->err);
+}
+
 [[noreturn]] void Escape(j_common_ptr jpeg) {
-    std::longjmp(reinterpret_cast<Errors*>(jpeg->err)->escape, 1);
+    std::longjmp(ErrorsOf(jpeg).escape, 1);
+}
+
+/// Keeps libjpeg's text of the fault that it reports, for the error that the reader throws.
+[[noreturn]] void EscapeWithReason(j_common_ptr jpeg) {
+    jpeg->err->format_message(jpeg, ErrorsOf(jpeg).reason);
+    Escape(jpeg);
 }
 
 /// Traces are dropped. A warning means that the data is corrupt and libjpeg would make up the
 /// rest, so the picture is refused instead.
 void OnMessage(j_common_ptr jpeg, int level) {
-    if (level < 0) Escape(jpeg);
+    if (level < 0) EscapeWithReason(jpeg);
 }
 
 void OnProgress(j_common_ptr jpeg) {
-    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > maxScans) Escape(jpeg);
+    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number <= maxScans) return;
+    std::snprintf(ErrorsOf(jpeg).reason, JMSG_LENGTH_MAX, "more than %d scans", maxScans);
+    Escape(jpeg);
 }
 
 bool ReadHeader(jpeg_decompress_struct& jpeg, std::string_view bytes) {
@@ -78,7 +91,7 @@ class Reader {
 public:
     Reader() {
         jpeg.err = jpeg_std_error(&errors.manager);
-        errors.manager.error_exit = Escape;
+        errors.manager.error_exit = EscapeWithReason;
         errors.manager.emit_message = OnMessage;
         progress.progress_monitor = OnProgress;
     }
@@ -89,17 +102,23 @@ public:
     ~Reader() { jpeg_destroy_decompress(&jpeg); }
 
     Image Read(std::string_view bytes) {
-        if (!ReadHeader(jpeg, bytes)) throw Error(PictureErrors::noPicture);
+        if (!ReadHeader(jpeg, bytes)) throw Damaged("the file holds no picture");
         jpeg.progress = &progress;
         Image image(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
         std::vector<std::uint8_t*> rows = RowsFromTheTop(image);
-        if (!ReadRows(jpeg, rows.data()) || jpeg.output_width != jpeg.image_width)
-            throw Error(PictureErrors::damaged);
+        if (!ReadRows(jpeg, rows.data())) throw Damaged("its pixels cannot be read");
+        if (jpeg.output_width != jpeg.image_width) throw Damaged("its rows are not as wide as it");
         if (jpeg.out_color_space == JCS_CMYK) InkToLight(image, jpeg.saw_Adobe_marker);
         return image;
     }
 
 private:
+    /// With libjpeg's reason where it gave one, else `otherwise`.
+    Error Damaged(const char* otherwise) const {
+        return Error("{}: {}", PictureErrors::damagedJpeg,
+                     errors.reason[0] ? errors.reason : otherwise);
+    }
+
     Errors errors;
     jpeg_progress_mgr progress{};
     jpeg_decompress_struct jpeg{};

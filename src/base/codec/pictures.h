@@ -11,8 +11,8 @@ namespace tarnwick {
 // The readers behind `Image::Decode`, on libraries made for bytes from outside. Each throws the
 // error of `Image` for a side longer than `Image::maxSide` before it takes any pixel memory. The
 // PNG reader throws "not a PNG or JPEG picture" for a file without the PNG signature, and "damaged
-// PNG picture: " with libpng's reason for any fault after it. The JPEG reader throws the first when
-// the header cannot be read, and "the picture is damaged" when the pixels cannot be read whole.
+// PNG picture: " with libpng's reason for any fault after it. The JPEG reader, given a file that
+// begins as a JPEG does, throws "damaged JPEG picture: " with libjpeg's reason for any fault.
 
 Image ReadPng(std::string_view bytes);
 
@@ -29,8 +29,8 @@ inline std::vector<std::uint8_t*> RowsFromTheTop(Image& image) {
 
 namespace PictureErrors {
 inline constexpr const char* noPicture = "not a PNG or JPEG picture";
-inline constexpr const char* damaged = "the picture is damaged";
 inline constexpr const char* damagedPng = "damaged PNG picture";
+inline constexpr const char* damagedJpeg = "damaged JPEG picture";
 } // namespace PictureErrors
 
 } // namespace tarnwick

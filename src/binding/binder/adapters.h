@@ -68,6 +68,21 @@ struct FieldAccess<variable, Type*> {
     static void SetStatic(Type value) { *variable = std::move(value); }
 };
 
+/// The setters of a handle that may not be cleared.
+template <auto field, class = decltype(field)>
+struct NonNilFieldAccess;
+
+template <auto field, class Type, class Class>
+struct NonNilFieldAccess<field, Type Class::*> {
+    static void Set(Class& self, NonNil<Type> value) { self.*field = std::move(value.value); }
+    static void SetStatic(NonNil<Type> value) { Set(Class::Instance(), std::move(value)); }
+};
+
+template <auto variable, class Type>
+struct NonNilFieldAccess<variable, Type*> {
+    static void SetStatic(NonNil<Type> value) { *variable = std::move(value.value); }
+};
+
 template <class T, class... Parameters>
 std::shared_ptr<T> Construct(Parameters... arguments) {
     return std::make_shared<T>(std::forward<Parameters>(arguments)...);

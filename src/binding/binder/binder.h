@@ -9,6 +9,9 @@
 
 namespace tarnwick {
 
+/// Whether scripts may write nil to a field that holds a handle.
+enum class Nil { Allowed, Refused };
+
 /// Adds members to one class. A name that is given twice has overloads, of which a call takes the
 /// first that fits its arguments. The optional last argument `doc` is the member's line in the
 /// script reference: say what its name and signature leave open.
@@ -65,10 +68,16 @@ public:
         return Add(MemberRole::Setter, name, detail::overloadOf<setter>, doc);
     }
 
-    template <auto field>
+    /// With `Nil::Refused`, a handle that scripts may replace but not clear: writing nil or a
+    /// destroyed object is an error, as writing a value of another type is.
+    template <auto field, Nil nil = Nil::Allowed>
     ClassBinder& Field(const char* name, const char* doc = nullptr) {
         using Access = detail::FieldAccess<field>;
-        return Property<&Access::Get, &Access::Set>(name, doc);
+        if constexpr (nil == Nil::Refused) {
+            return Property<&Access::Get, &detail::NonNilFieldAccess<field>::Set>(name, doc);
+        } else {
+            return Property<&Access::Get, &Access::Set>(name, doc);
+        }
     }
 
     template <auto field>
@@ -129,10 +138,16 @@ public:
         return StaticProperty<Getter{}, Setter{}>(name, doc);
     }
 
-    template <auto field>
+    /// With `Nil::Refused`, as `Field`.
+    template <auto field, Nil nil = Nil::Allowed>
     ClassBinder& StaticField(const char* name, const char* doc = nullptr) {
         using Access = detail::FieldAccess<field>;
-        return StaticProperty<&Access::GetStatic, &Access::SetStatic>(name, doc);
+        if constexpr (nil == Nil::Refused) {
+            return StaticProperty<&Access::GetStatic, &detail::NonNilFieldAccess<field>::SetStatic>(
+                name, doc);
+        } else {
+            return StaticProperty<&Access::GetStatic, &Access::SetStatic>(name, doc);
+        }
     }
 
     template <auto field>

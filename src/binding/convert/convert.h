@@ -161,6 +161,26 @@ struct Convert<std::shared_ptr<T>> {
     }
 };
 
+/// A handle that scripts may replace but not clear. Nil and a destroyed object are refused as a
+/// value of the wrong type is, so that the native code that reads the handle later can rely on it.
+template <class Handle>
+struct NonNil {
+    Handle value;
+};
+
+template <class Handle>
+struct Convert<NonNil<Handle>> {
+    using Pointee = std::remove_cvref_t<decltype(*std::declval<Handle>())>;
+
+    static constexpr const ScriptType& type = ConvertFor<Pointee>::type;
+
+    static NonNil<Handle> Read(Slot slot) {
+        Handle handle = Convert<Handle>::Read(slot);
+        if (!handle) Stack::Refuse(slot, type);
+        return {std::move(handle)};
+    }
+};
+
 template <class T>
 concept IsMap = requires {
     typename T::mapped_type;

@@ -82,11 +82,16 @@ void BindGlobal(Binder& binder) {
             "playerCreatedAt",
             "when the player's account was made, as the server's answer to the login says")
         .StaticField<&Global::platform>("platform")
-        .StaticField<&Global::gameLooper>(
-            "gameLooper", "the boot object's scene object, which lives through every scene load")
-        .StaticField<&Global::gameEffect>(
-            "gameEffect", "the root of the effects, which lives through every scene load")
-        .StaticField<&Global::sceneFSM>("sceneFSM")
+        .StaticField<&Global::gameLooper, Nil::Refused>(
+            "gameLooper",
+            "the boot object's scene object, which lives through every scene load; scripts cannot "
+            "set it to nil")
+        .StaticField<&Global::gameEffect, Nil::Refused>(
+            "gameEffect",
+            "the root of the effects, which lives through every scene load; scripts cannot set it "
+            "to nil")
+        .StaticField<&Global::sceneFSM, Nil::Refused>(
+            "sceneFSM", "nil until the start has made it; scripts cannot set it to nil")
         .StaticField<&Global::isTestTimeUse>("isTestTimeUse",
                                              "whether the start logs the time of each of its steps")
         .StaticField<&Global::isNotchFixAtLandscape>(

@@ -18,15 +18,14 @@ struct Census : Single<Census> {
     int count = 0;
 };
 
-/// A driver that has hung, or lost its context, is told of once a run: it would otherwise fill the
-/// log with a line every few seconds.
-struct HangReport : Single<HangReport> {
-    bool isTold = false;
+/// A driver that takes longer than `longest` over one frame, in real time whatever the game's clock
+/// says, has hung or lost its context: waiting on would stop the program for good, and waiting that
+/// long at every frame would leave it a frame every few seconds. So once one wait has run out, the
+/// later ones only look whether the driver is done, and it is told of once a run.
+struct FenceWaits : Single<FenceWaits> {
+    std::chrono::nanoseconds longest = std::chrono::seconds(5);
+    bool hasRunOut = false;
 };
-
-/// A real-time bound, whatever the game's clock says: a driver that takes longer over one frame
-/// has hung or lost its context, and waiting on would stop the program for good.
-constexpr std::chrono::seconds longestFenceWait{5};
 
 struct Functions {
     void (*create)(GLsizei, GLuint*);
@@ -75,19 +74,27 @@ GpuFence::~GpuFence() {
 
 bool GpuFence::Wait() {
     if (!sync) return true;
-    const GLenum status = glClientWaitSync(static_cast<GLsync>(sync), GL_SYNC_FLUSH_COMMANDS_BIT,
-                                           std::chrono::nanoseconds(longestFenceWait).count());
+    FenceWaits& waits = FenceWaits::Instance();
+    const std::chrono::nanoseconds bound =
+        waits.hasRunOut ? std::chrono::nanoseconds() : waits.longest;
+    const GLenum status =
+        glClientWaitSync(static_cast<GLsync>(sync), GL_SYNC_FLUSH_COMMANDS_BIT, bound.count());
     if (status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED) return true;
-    if (!std::exchange(HangReport::Instance().isTold, true)) {
+    if (!std::exchange(waits.hasRunOut, true)) {
+        using Seconds = std::chrono::duration<double>;
         Log::Error(status == GL_TIMEOUT_EXPIRED
                        ? fmt::format("the graphics driver has not finished a frame in {} s; the "
                                      "game goes on without waiting for it",
-                                     longestFenceWait.count())
+                                     Seconds(bound).count())
                        : "the graphics driver cannot wait for a frame; the game goes on without "
                          "waiting for it");
     }
     *this = GpuFence();
     return false;
+}
+
+void GpuFence::SetLongestWait(std::chrono::nanoseconds longest) {
+    FenceWaits::Instance().longest = longest;
 }
 
 } // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <utility>
 
 namespace tarnwick {
@@ -46,8 +47,12 @@ public:
     /// True once the driver has carried out the calls before the mark, at once when the fence is
     /// empty. A driver that has not done so within a few seconds is taken to have hung or lost its
     /// context: the wait drops the fence and gives false, so that the program goes on, and the
-    /// first such wait of a run logs it.
+    /// first such wait of a run logs it. From then on no wait waits: each only looks whether the
+    /// driver is done.
     bool Wait();
+
+    /// Five seconds unless a test, which cannot make a driver hang, sets less.
+    static void SetLongestWait(std::chrono::nanoseconds longest);
 
 private:
     void* sync = nullptr; ///< The driver's sync object, whose type only the driver's header names.
