@@ -45,9 +45,12 @@ struct ScriptsInTheSession : NetFixture {
             coroutineRounds = 0
             local steps = coroutine.wrap(function()
                 {}
+                local sum = 0
                 while true do
-                    local names = {{}}
-                    for i = 1, 50 do names[i] = i % 3 == 0 and tostring(i) or i end
+                    for i = 1, 100 do
+                        if i % 3 == 0 then sum = sum + i else sum = sum - 1 end
+                        local kept = {{ i, sum, tostring(i) }}
+                    end
                     coroutineRounds = coroutineRounds + 1
                     coroutine.yield()
                 end
@@ -107,9 +110,10 @@ TEST_F(ScriptsInTheSession, AFailedClearingOfTheScriptsDoesNotStopAReload) {
         EXPECT_EQ(Global::Instance().loadStep, Global::loadStepOver);
         ExpectLoggedInAgain(++connection);
         ExpectLoggedOnce("no clearing today");
+        // The socket's thread logs the drop, which the main thread may hear of after the reload.
         std::vector<std::string> errors = otherErrors;
         errors.push_back("test:6: no clearing today");
-        EXPECT_EQ(TakeErrors(), errors);
+        EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(errors));
     }
     const int rounds = Eval("coroutineRounds").AsInt();
     RunFrames(3);
@@ -150,8 +154,9 @@ TEST_F(ScriptsInTheSession, AFailedLoginRequestEndsInTheDialogUnlessThePlayerGot
             ExpectLoggedInAgain(++connection);
         }
         EXPECT_EQ(game.Requests(101).size(), logins + 1);
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre("OnRead Socket Receive Error.",
-                                                       testing::EndsWith("no login today")));
+        EXPECT_THAT(TakeErrors(),
+                    testing::UnorderedElementsAre("OnRead Socket Receive Error.",
+                                                  testing::EndsWith("no login today")));
     }
 }
 
