@@ -97,5 +97,42 @@ TEST_F(RuntimeTest, ScriptMayReplaceItsOwnRuntime) {
     EXPECT_THAT(RunLua("Replace() return Vector2(3, 4).length"), ElementsAre(5));
 }
 
+// Native code that a coroutine calls calls back on the coroutine's thread. On any other, a failing
+// call left LuaJIT unable to yield or raise from the coroutine afterwards: the process ended.
+TEST_F(RuntimeTest, CoroutinesGoOnAfterTheNativeCallsThatTheyMake) {
+    RunLua("function Fail() error('inner') end function Yield() coroutine.yield() end");
+    SetGlobal("CallFail", [&] { runtime->Function("Fail").Call(true); });
+    SetGlobal("CallYield", [&] { runtime->Function("Yield").Call(); });
+    RunLua(R"(
+        local function Steps(...)
+            local x = 0
+            for round = 1, 200 do
+                assert(select(2, pcall(CallYield)):find('yield across'))
+                assert(not pcall(CallFail))
+                for i = 1, 100 do
+                    if i % 3 == 0 then x = x + i else x = x - 1 end
+                    local t = { i, x, tostring(i) }
+                end
+                coroutine.yield(round, ...)
+            end
+            error('the end')
+        end
+        resumed, wrapped = coroutine.create(Steps), coroutine.wrap(Steps)
+    )");
+    for (int round = 1; round <= 200; ++round) {
+        // Not as tail calls, so that the caller's frame stays below the coroutine's.
+        ASSERT_THAT(
+            RunLua("local ok, round, a = coroutine.resume(resumed, 'a') return ok, round, a"),
+            ElementsAre(true, round, "a"));
+        ASSERT_THAT(RunLua("local round, b = wrapped('b') return round, b"),
+                    ElementsAre(round, "b"));
+    }
+    ExpectTrue({"select(2, coroutine.resume(resumed)) == 'test:13: the end'"});
+    ExpectErrors({{"wrapped()", "test:1: test:13: the end"},
+                  {"wrapped()", "test:1: cannot resume dead coroutine"},
+                  {"coroutine.resume(1)", "bad argument #1 to 'resume' (coroutine expected)"},
+                  {"coroutine.wrap(1)", "bad argument #1 to 'wrap'"}});
+}
+
 } // namespace
 } // namespace tarnwick

@@ -50,6 +50,16 @@ int LuaState::Open(lua_State* lua) {
     lua_pushcfunction(lua, RunAction);
     state.runnerKey = state.Reference(lua, -1);
     lua_pop(lua, 2);
+
+    lua_getglobal(lua, "coroutine");
+    lua_getfield(lua, -1, "resume");
+    lua_pushlightuserdata(lua, &state);
+    lua_pushcclosure(lua, Resume, 2);
+    lua_pushvalue(lua, -1);
+    lua_setfield(lua, -3, "resume");
+    lua_pushcclosure(lua, Wrap, 1);
+    lua_setfield(lua, -2, "wrap");
+    lua_pop(lua, 1);
     state.boxes.Open(lua);
     return 0;
 }
@@ -95,6 +105,48 @@ void LuaState::Protect(StackAction action) {
     if (actionException) std::rethrow_exception(std::exchange(actionException, nullptr));
 }
 
+// The library's own resume does the work, on the stack as it was given: (coroutine, arguments...).
+int LuaState::Resume(lua_State* lua) {
+    LuaState& state = *static_cast<LuaState*>(lua_touserdata(lua, lua_upvalueindex(2)));
+    lua_State* const resumed = lua_tothread(lua, 1);
+    luaL_argcheck(lua, resumed, 1, "coroutine expected");
+    const ScopeExit back = [&state, lua] { state.running = lua == state.lua ? nullptr : lua; };
+    state.running = resumed;
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+int LuaState::Wrap(lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    lua_State* const thread = lua_newthread(lua);
+    lua_pushvalue(lua, 1);
+    lua_xmove(lua, thread, 1);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, -2);
+    lua_pushcclosure(lua, ResumeWrapped, 2);
+    return 1;
+}
+
+// As the library's wrap: the results without the flag, or the coroutine's error raised again, with
+// the caller's place in front of a text.
+int LuaState::ResumeWrapped(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_pushvalue(lua, lua_upvalueindex(2));
+    lua_insert(lua, 2);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    if (lua_toboolean(lua, 1)) return lua_gettop(lua) - 1;
+    lua_settop(lua, 2);
+    if (lua_isstring(lua, 2)) {
+        luaL_where(lua, 1);
+        lua_insert(lua, 2);
+        lua_concat(lua, 2);
+    }
+    return lua_error(lua);
+}
+
 int LuaState::RunAction(lua_State* lua) {
     LuaState& state = Of(lua);
     try {
@@ -109,9 +161,9 @@ void LuaState::ThrowTooDeep() {
     throw Error("scripts and native code are nested more than {} calls deep", maxDepth);
 }
 
-void LuaState::ThrowFailure(int pushedCount) {
-    const ScriptError error(ErrorText(lua, -1), std::exchange(traceback, {}));
-    lua_pop(lua, pushedCount);
+void LuaState::ThrowFailure(lua_State* thread, int pushedCount) {
+    const ScriptError error(ErrorText(thread, -1), std::exchange(traceback, {}));
+    lua_pop(thread, pushedCount);
     Leave();
     throw error;
 }

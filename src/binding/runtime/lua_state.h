@@ -67,16 +67,27 @@ private:
     ~LuaState();
 
     static int Open(lua_State* lua);
+    static int Resume(lua_State* lua);
+    static int Wrap(lua_State* lua);
+    static int ResumeWrapped(lua_State* lua);
     static int RunAction(lua_State* lua);
     static int RecordFailure(lua_State* lua);
     [[noreturn]] static void ThrowTooDeep();
-    [[noreturn]] void ThrowFailure(int pushedCount);
+    [[noreturn]] void ThrowFailure(lua_State* thread, int pushedCount);
+
+    /// The thread that a call from native code runs on: the one that runs scripts now. A call on
+    /// any other thread while a coroutine runs would leave LuaJIT taking the wrong thread for the
+    /// running one, and the coroutine's next yield or error would find nothing to catch it.
+    lua_State* CallingThread() const { return depth > 0 && running ? running : lua; }
 
     /// Ends a use that may have given the scripts something to own.
     void Leave();
 
     int users = 1;
     int depth = 0;
+    /// The coroutine that runs, kept by the library's `resume` and `wrap`, which this replaces.
+    /// Null while the main thread runs.
+    lua_State* running = nullptr;
     /// Referenced values live in a table of their own rather than in the registry: with integer
     /// keys alone it keeps them all in its array part, where looking one up is quickest.
     int referencesKey = LUA_NOREF;
@@ -95,24 +106,25 @@ inline void LuaState::Call(int functionKey, std::initializer_list<double> number
     constexpr int handlerSlot = 1;
     constexpr int referencesSlot = 2;
     const bool isNested = depth > 0;
+    lua_State* const thread = CallingThread();
     if (isNested) {
         if (depth >= maxDepth) ThrowTooDeep();
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, referencesKey);
-        lua_rawgeti(lua, -1, handlerKey);
-        lua_rawgeti(lua, -2, functionKey);
-        lua_remove(lua, -3);
+        lua_rawgeti(thread, LUA_REGISTRYINDEX, referencesKey);
+        lua_rawgeti(thread, -1, handlerKey);
+        lua_rawgeti(thread, -2, functionKey);
+        lua_remove(thread, -3);
     } else {
-        lua_rawgeti(lua, referencesSlot, functionKey);
+        lua_rawgeti(thread, referencesSlot, functionKey);
     }
-    for (double number : numbers) lua_pushnumber(lua, number);
+    for (double number : numbers) lua_pushnumber(thread, number);
 
     const int count = static_cast<int>(numbers.size());
     Retain();
     ++depth;
-    const int status = lua_pcall(lua, count, 0, isNested ? -count - 2 : handlerSlot);
+    const int status = lua_pcall(thread, count, 0, isNested ? -count - 2 : handlerSlot);
     --depth;
-    if (status != 0) ThrowFailure(isNested ? 2 : 1);
-    if (isNested) lua_pop(lua, 1);
+    if (status != 0) ThrowFailure(thread, isNested ? 2 : 1);
+    if (isNested) lua_pop(thread, 1);
     Leave();
 }
 

@@ -1,6 +1,7 @@
 #include "client/core/database_manager.h"
 
 #include "base/clock.h"
+#include "base/log.h"
 #include "client/core/global.h"
 #include "client/fx/sound/sound_ids.h"
 #include "client/fx/sound/sound_manager.h"
@@ -57,8 +58,9 @@ void DatabaseManager::AddToDatabaseList(DataBaseClear& database) {
     databaseList.Join(database, database.seat);
 }
 
+// The stores are cleared whatever the scripts' own clearing does: a restart relies on it.
 void DatabaseManager::Clear() {
-    LuaUtils::CallFunctionNoNeedReturnValue("LuaMain", "ClearDB");
+    Guarded([] { LuaUtils::CallFunctionNoNeedReturnValue("LuaMain", "ClearDB"); });
     databaseList.ForEach([](DataBaseClear& database) { database.Clear(); });
     playerDatabase.Clear();
 }

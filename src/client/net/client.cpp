@@ -105,7 +105,7 @@ void Client::Dispatch(const std::vector<PacketBatch>& batches) {
         batch.ForEach([&](FrameView packet, const ProtocolHandler* handler) {
             if (generation != connection) return;
             WaitManager::Instance().Remove(packet.id, packet.seq, now);
-            Handle(packet, handler, now);
+            Handle(packet, handler, now, connection);
         });
     }
     Global& global = Global::Instance();
@@ -116,7 +116,8 @@ void Client::Dispatch(const std::vector<PacketBatch>& batches) {
     }
 }
 
-void Client::Handle(FrameView packet, const ProtocolHandler* handler, double& now) try {
+void Client::Handle(FrameView packet, const ProtocolHandler* handler, double& now,
+                    int connection) try {
     Global& global = Global::Instance();
     if (handler) {
         global.luaMsgUseTime += Lap(now);
@@ -124,6 +125,8 @@ void Client::Handle(FrameView packet, const ProtocolHandler* handler, double& no
         currentHandleDownPackageSeq = packet.seq;
         (*handler)(packet.body);
         global.csharpMsgUseTime += Lap(now);
+        // The native handler may have closed the connection, whose packets then reach no one.
+        if (generation != connection) return;
     }
     ++global.luaMsgRcvCount;
     LuaProto::Instance().Handler(packet.id, packet.body);

@@ -43,6 +43,9 @@ public:
         return kept ? std::dynamic_pointer_cast<const Request>(kept.mapped()) : nullptr;
     }
 
+    /// Changes whenever a connection is given up, so that what belongs to it can be told apart.
+    int Connection() const { return generation; }
+
     ClientSender Sender() { return ClientSender(*this); }
     StageSocket& MainSocket() { return mainSocket; }
 
@@ -52,7 +55,7 @@ private:
 
     void Disconnect();
     void Dispatch(const std::vector<PacketBatch>& batches);
-    void Handle(FrameView packet, const ProtocolHandler* handler, double& now);
+    void Handle(FrameView packet, const ProtocolHandler* handler, double& now, int connection);
     void CheckState();
 
     std::mutex mutex; ///< Guards the next two, which the socket's thread writes.

@@ -1,7 +1,9 @@
 #include "client/net/client_receiver.h"
 
+#include "base/log.h"
 #include "client/core/database_manager.h"
 #include "client/core/global.h"
+#include "client/net/client.h"
 #include "client/net/session/connect_server_manager.h"
 #include "client/platform/orix_interface.h"
 #include "client/resources/language/language_text.h"
@@ -21,8 +23,18 @@ void AuthResponse(std::string_view data) {
     DatabaseManager::Instance().SetSysTime(response.timestamp());
     Global::Instance().isNewPlayer = response.newbie();
     Global::Instance().playerCreatedAt = response.createdat();
-    LuaUtils::CallFunctionNoNeedReturnValue("LuaSender", "LoginRequest");
-    ORIXInterface::PlayerLoginEnd();
+
+    // The scripts may start the session over from here, and then this connection has ended.
+    Client& client = Client::Instance();
+    const int connection = client.Connection();
+    try {
+        LuaUtils::CallFunctionNoNeedReturnValue("LuaSender", "LoginRequest");
+    } catch (const std::exception& failure) {
+        Log::Exception(failure);
+        if (client.Connection() == connection)
+            ConnectServerManager::Instance().LoginRequestFailed();
+    }
+    if (client.Connection() == connection) ORIXInterface::PlayerLoginEnd();
 }
 
 void ServerErrorInfo(std::string_view data) {

@@ -1,6 +1,7 @@
 #include "client/net/session/connect_server_manager.h"
 
 #include "base/error.h"
+#include "base/log.h"
 #include "client/core/build_settings.h"
 #include "client/core/database_manager.h"
 #include "client/core/global.h"
@@ -180,11 +181,11 @@ void ConnectServerManager::UnConnectTip() {
 void ConnectServerManager::ReStartGame(bool isConnect) {
     isReStartConnect = isConnect;
     if (IsInLoginState()) {
-        ClearData();
+        Guarded([this] { ClearData(); });
         ReStartGameCallback();
     } else {
-        Views().HideAll();
-        ClearData();
+        Guarded([] { Views().HideAll(); });
+        Guarded([this] { ClearData(); });
         EnterLoginState();
     }
     HideIfShown(WindowName::DialogView);
@@ -211,9 +212,10 @@ void ConnectServerManager::ReStartGameCallback() {
     }
 }
 
+// A script that raises in any of these steps does not keep the others from starting over.
 void ConnectServerManager::ReloadGame() {
-    Views().HideAll();
-    ClearData();
+    Guarded([] { Views().HideAll(); });
+    Guarded([this] { ClearData(); });
     isReStartConnect = true;
     Global::Instance().loadStep = Global::loadStepOver;
     ChangeSceneManager::Instance()->animType = eChangeAnim::None;
@@ -225,7 +227,7 @@ void ConnectServerManager::ReloadGame() {
         };
         TimerManager::Instance().Add(timeId, reconnect, RetryPeriod(), 1, false);
     }
-    EnterLoginState();
+    Guarded([this] { EnterLoginState(); });
     Views().Show(WindowName::LoadingView, {true, 0.5f});
 }
 
@@ -252,6 +254,14 @@ void ConnectServerManager::ClearData() {
     DatabaseManager::Instance().Clear();
     AniPlayManager::Instance().Clear();
     GameUtils::GC(true);
+}
+
+void ConnectServerManager::LoginRequestFailed() {
+    const auto timeOut = [this](int) {
+        TimerManager::Instance().Remove(timeId);
+        if (IsInLoginState()) UnConnectTip();
+    };
+    TimerManager::Instance().Add(timeId, timeOut, authTimeout, 1, false);
 }
 
 void ConnectServerManager::ClearRetry() {

@@ -77,6 +77,11 @@ public:
     /// Stops the time-out or the retries.
     void ClearRetry();
 
+    /// The scripts failed to send their login request on an accepted account: as when the server's
+    /// answer never comes, the failure dialog follows the time-out unless the game has left the
+    /// login state by then.
+    void LoginRequestFailed();
+
     /// Another login has taken the account over.
     void OnlineKicked();
     bool CheckOnlineKicked();
