@@ -15,6 +15,10 @@ namespace tarnwick {
 namespace {
 
 constexpr float maskDelay = 0.2f;
+
+// Views whose code opens one another as they hide would otherwise go on for ever.
+constexpr int maxHidesAtOnce = 64;
+constexpr int maxAskedBacks = 16;
 constexpr std::string_view mainViews[] = {WindowName::MainView, WindowName::MainResBarView,
                                           WindowName::ActivityNoticeTipsView};
 
@@ -49,13 +53,26 @@ std::shared_ptr<LuaView> UIManager::FindLuaView(std::string_view name) const {
     return found == luaViewDic.end() ? nullptr : found->second;
 }
 
+template <class Step>
+void UIManager::AsOneCall(Step&& step) {
+    struct Depth {
+        int& calls;
+        ~Depth() { --calls; }
+    } depth{++callDepth};
+    step();
+    if (callDepth == 1) TakeAskedBacks();
+}
+
 void UIManager::Show(const std::string& name, const Args& data) {
     Log::Info("Show View{}", name);
-    const std::shared_ptr<View> view = viewDic.contains(name) ? viewDic.at(name) : CreateView(name);
-    if (!view) return;
-    if (view->layer == UILayer::Default) MakeCurrent(name);
-    ShowNotchBars(view->layer, name);
-    Open(*view, data);
+    AsOneCall([&] {
+        const std::shared_ptr<View> view =
+            viewDic.contains(name) ? viewDic.at(name) : CreateView(name);
+        if (!view) return;
+        if (view->layer == UILayer::Default) MakeCurrent(name);
+        ShowNotchBars(view->layer, name);
+        Open(*view, data);
+    });
 }
 
 std::shared_ptr<View> UIManager::CreateView(const std::string& name) {
@@ -81,32 +98,36 @@ std::shared_ptr<View> UIManager::CreateView(const std::string& name) {
 }
 
 void UIManager::ShowLua(const std::string& name, UILayer layer, bool isFull, const Args& data) {
-    if (const Ref<SceneObject> object = Find(name) ? nullptr : InstantiatePrefab("", name, layer)) {
-        const auto view = luaViewDic[name] = std::make_shared<LuaView>(name, layer, isFull);
-        Guarded([&] { view->SetPrefab(*object); });
-    }
-    if (const std::shared_ptr<LuaView> view = FindLuaView(name)) {
-        if (layer == UILayer::Default) MakeCurrent(name);
-        Open(*view, data);
-    }
-    ShowNotchBars(layer, name);
+    AsOneCall([&] {
+        if (const Ref<SceneObject> object =
+                Find(name) ? nullptr : InstantiatePrefab("", name, layer)) {
+            const auto view = luaViewDic[name] = std::make_shared<LuaView>(name, layer, isFull);
+            SetUp(view, [&] { view->SetPrefab(*object); });
+        }
+        const std::shared_ptr<LuaView> view = FindLuaView(name);
+        if (view && layer == UILayer::Default) MakeCurrent(name);
+        ShowNotchBars(layer, name);
+        if (view) Open(*view, data);
+    });
 }
 
 void UIManager::ShowLuaNew(const std::string& name, std::optional<Args> data) {
-    if (IsWaiting(name)) return;
-    ShowMask(maskDelay);
-    if (const std::shared_ptr<LuaView> view = FindLuaView(name)) {
-        return FinishShow(view, std::move(data));
-    }
+    AsOneCall([&] {
+        if (IsWaiting(name)) return;
+        ShowMask(maskDelay);
+        if (const std::shared_ptr<LuaView> view = FindLuaView(name)) {
+            return FinishShow(view, std::move(data));
+        }
 
-    const std::shared_ptr<LuaView> view = ReadModule(name);
-    if (!view) return HideMask();
-    if (LoadManager::Instance().IsResourceAllLoad(view->needRes)) {
-        return FinishShow(view, std::move(data));
-    }
-    view->showViewData = std::move(data);
-    waits.emplace_back(view);
-    Announce(MsgCMD::ShowLuaNewLoadResBegin);
+        const std::shared_ptr<LuaView> view = ReadModule(name);
+        if (!view) return HideMask();
+        if (LoadManager::Instance().IsResourceAllLoad(view->needRes)) {
+            return FinishShow(view, std::move(data));
+        }
+        view->showViewData = std::move(data);
+        waits.emplace_back(view);
+        Announce(MsgCMD::ShowLuaNewLoadResBegin);
+    });
 }
 
 void UIManager::FinishShow(std::shared_ptr<LuaView> view, std::optional<Args> data) {
@@ -119,9 +140,10 @@ void UIManager::FinishShow(std::shared_ptr<LuaView> view, std::optional<Args> da
     view->showViewData = data;
     if (view->layer == UILayer::Default) MakeCurrent(name);
     HideMask();
+    // Before its code runs, so that a screen that this one opens sets the bars for itself.
+    ShowNotchBars(view->layer, name);
     Open(*view, std::move(data).value_or(Args()));
     Announce(MsgCMD::ShowLuaView, {name});
-    ShowNotchBars(view->layer, name);
     CheckOnlyMainViewShow(true);
 }
 
@@ -137,8 +159,19 @@ bool UIManager::AttachTemplate(const std::shared_ptr<LuaView>& view) {
         return false;
     }
     luaViewDic[name] = view;
-    view->InitLuaView(*object);
-    return true;
+    return SetUp(view, [&] { view->InitLuaView(*object); });
+}
+
+bool UIManager::SetUp(const std::shared_ptr<View>& view, const std::function<void()>& setUp) {
+    try {
+        setUp();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    // Its code may have destroyed it, or made another of its name, by now.
+    Find(view->viewName) == view ? Remove(view->viewName) : view->Dispose();
+    return false;
 }
 
 bool UIManager::IsWaiting(std::string_view name) const {
@@ -151,7 +184,10 @@ void UIManager::DropWaits(const std::function<bool(const BundleWait&)>& isDroppe
 }
 
 void UIManager::Update() {
-    if (waits.empty()) return;
+    if (!waits.empty()) AsOneCall([this] { FinishWaits(); });
+}
+
+void UIManager::FinishWaits() {
     for (auto wait = waits.begin(); wait != waits.end();) {
         const BundleWait::State state = wait->Poll();
         if (state == BundleWait::State::Loading) {
@@ -179,25 +215,34 @@ void UIManager::ShowNotchBars(UILayer layer, const std::string& name) {
 }
 
 void UIManager::Open(View& view, const Args& data) {
+    // It is listed before its code runs, so that what the code hides, or the back action that
+    // it asks for, finds it.
+    if (view.CanOpen()) List(view);
     view.Showing(data);
-    if (!view.IsOpen()) return;
-    if (!IsShow(view.viewName)) showList.push_back(view.viewName);
+    view.IsOpen() ? List(view) : Unlist(view);
+}
+
+void UIManager::List(const View& view) {
+    if (IsShow(view.viewName)) return;
+    showList.push_back(view.viewName);
     if (view.isFull) Announce(MsgCMD::FullScreenView, {true});
 }
 
 void UIManager::Hide(const std::string& name) {
-    const std::shared_ptr<View> view = Find(name);
-    if (RefusesHide(name)) return;
-    if (view) {
-        view->Hiding();
-        if (!view->IsOpen()) Unlist(*view);
-    }
-    DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
-    if (view && view->layer == UILayer::Default && !view->IsOpen()) {
-        if (nowView == name) nowView.clear();
-        backLinks.Forget(name);
-    }
-    CheckOnlyMainViewShow(true);
+    AsOneCall([&] {
+        const std::shared_ptr<View> view = Find(name);
+        if (RefusesHide(name)) return;
+        if (view) {
+            view->Hiding();
+            if (!view->IsOpen()) Unlist(*view);
+        }
+        DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
+        if (view && view->layer == UILayer::Default && !view->IsOpen()) {
+            if (nowView == name) nowView.clear();
+            backLinks.Forget(name);
+        }
+        CheckOnlyMainViewShow(true);
+    });
 }
 
 bool UIManager::IsHeld(std::string_view name) const {
@@ -224,28 +269,60 @@ void UIManager::HideListed(const std::string& name) {
 }
 
 void UIManager::HideOthers(const std::string& keptName) {
-    for (const std::string& name : std::vector(showList)) {
+    // The list is read again after each hide: what a view's code opens as it hides goes too.
+    const auto isHidden = [&](const std::string& name) {
         const std::shared_ptr<View> view = Find(name);
-        if (name == keptName || !view) continue;
-        if (view->layer != UILayer::Guide && view->layer != UILayer::Tip) HideListed(name);
+        return name != keptName && view && view->layer != UILayer::Guide &&
+               view->layer != UILayer::Tip;
+    };
+    for (int hides = 0; hides < maxHidesAtOnce; ++hides) {
+        const auto next = std::ranges::find_if(showList, isHidden);
+        if (next == showList.end()) return;
+        HideListed(*next);
     }
+    GameUtils::LogWarning(fmt::format("views go on opening as {} is shown", keptName));
 }
 
 void UIManager::HideAll() {
-    // What a view opens as it hides is hidden too, but each only once, or two could go on for ever.
-    std::vector<std::string> hidden;
-    const auto isDue = [&](const std::string& name) {
-        return std::ranges::count(hidden, name) == 0;
-    };
-    for (auto next = showList.begin(); next != showList.end();
-         next = std::ranges::find_if(showList, isDue)) {
-        const std::string& name = hidden.emplace_back(*next);
-        if (!IsHeld(name)) HideListed(name);
-    }
-    ScreenMask(false);
+    AsOneCall([this] {
+        // What a view opens as it hides is hidden too, but each only once, or two could go on
+        // for ever.
+        std::vector<std::string> hidden;
+        const auto isDue = [&](const std::string& name) {
+            return std::ranges::count(hidden, name) == 0;
+        };
+        for (auto next = showList.begin(); next != showList.end();
+             next = std::ranges::find_if(showList, isDue)) {
+            const std::string& name = hidden.emplace_back(*next);
+            if (!IsHeld(name)) HideListed(name);
+        }
+        ScreenMask(false);
+    });
 }
 
 void UIManager::Back() {
+    // Asked for by a view's code while the manager is at work, it follows that work, as a second
+    // press of the key would.
+    if (callDepth > 0) {
+        ++backsAsked;
+        return;
+    }
+    AsOneCall([this] { GoBack(); });
+}
+
+void UIManager::TakeAskedBacks() {
+    for (int taken = 0; backsAsked > 0; ++taken) {
+        if (taken == maxAskedBacks) {
+            GameUtils::LogWarning(fmt::format("{} more backs are not taken", backsAsked));
+            backsAsked = 0;
+            return;
+        }
+        --backsAsked;
+        GoBack();
+    }
+}
+
+void UIManager::GoBack() {
     backLinks.Seed();
     if (showList.empty()) return;
     std::size_t top = showList.size() - 1;
@@ -254,11 +331,16 @@ void UIManager::Back() {
     if (!target || target->IsHeld()) return;
     if (target->layer != UILayer::Default) return Hide(target->viewName);
 
-    const std::string previous = backLinks.Pop();
+    // A screen that has been destroyed since is passed over, or the way back would end nowhere.
+    std::string previous = backLinks.Pop();
+    while (!Find(previous) && previous != WindowName::MainView) previous = backLinks.Pop();
     HideOthers(previous);
     nowView.clear();
     Reopen(previous);
-    if (showList.size() == 1 && showList.front() != previous) showList.clear();
+    // An entry left of a view that is no longer shown. What the view's code has opened stays.
+    if (showList.size() == 1 && showList.front() != previous) {
+        if (const auto left = Find(showList.front()); !left || !left->IsOpen()) showList.clear();
+    }
     CheckOnlyMainViewShow(true);
 }
 
@@ -281,10 +363,12 @@ void UIManager::AddToTipsView(const std::string& name) {
 }
 
 void UIManager::Destroy(const std::string& name) {
-    if (RefusesHide(name)) return;
-    Remove(name);
-    DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
-    GameUtils::GC(false);
+    AsOneCall([&] {
+        if (RefusesHide(name)) return;
+        Remove(name);
+        DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
+        GameUtils::GC(false);
+    });
 }
 
 void UIManager::Remove(const std::string& name) {
@@ -299,17 +383,21 @@ void UIManager::Remove(const std::string& name) {
 }
 
 void UIManager::DestroyAllHideView() {
-    for (const std::string& name : NamesOf(luaViewDic)) Remove(name);
-    for (const std::string& name : NamesOf(viewDic)) {
-        if (const auto view = Find(name); view && !view->IsShow()) Remove(name);
-    }
-    DropWaits([](const BundleWait&) { return true; });
-    GameUtils::GC(false);
+    AsOneCall([this] {
+        for (const std::string& name : NamesOf(luaViewDic)) Remove(name);
+        for (const std::string& name : NamesOf(viewDic)) {
+            if (const auto view = Find(name); view && !view->IsShow()) Remove(name);
+        }
+        DropWaits([](const BundleWait&) { return true; });
+        GameUtils::GC(false);
+    });
 }
 
 void UIManager::DestroyAll() {
-    for (const std::string& name : NamesOf(viewDic)) Remove(name);
-    DestroyAllHideView();
+    AsOneCall([this] {
+        for (const std::string& name : NamesOf(viewDic)) Remove(name);
+        DestroyAllHideView();
+    });
 }
 
 bool UIManager::CheckOnlyMainViewShow(bool sendMessage) {
