@@ -1,3 +1,5 @@
+#include <random>
+
 #include "base/text.h"
 #include "client/resources/loading/load_manager.h"
 #include "client/ui/manager/ui_manager.h"
@@ -138,6 +140,161 @@ TEST_F(ViewsFromInside, AViewWhoseInitRaisesIsBuiltAnewAtItsNextOpen) {
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 }
+
+/// Seeded sequences of the view manager's calls, made from outside and from inside the views' own
+/// code as it is shown, hidden and set up, a raise among them. Whatever the sequence, at most one
+/// whole screen is shown, every view that is shown is whole, the back action leads to the main
+/// view and no error is logged but those raised on purpose. A fault that this finds belongs in a
+/// table above, as its shortest sequence.
+struct RandomViewCalls : ViewsFromInside, testing::WithParamInterface<int> {
+    static constexpr int sequences = 40;
+    static constexpr int callsPerSequence = 8;
+    static constexpr int maxBacks = 12;
+
+    /// Each view's "Init", "Show" and "Hide" run the action that `Hook` has put in their way
+    /// once, after their own work, or a raise before or after it. A view is whole once an "Init"
+    /// has ended without an error: `built` holds its node. `mainViewGone` is set while the main
+    /// view is not whole.
+    static constexpr const char* hookScripts = R"lua(
+        hooks, built = {}, {}
+        function Hook(path, action, raisesBefore)
+            hooks[path] = { action = action, raisesBefore = raisesBefore }
+        end
+        for _, name in ipairs(viewNames) do
+            require(name)
+            for _, step in ipairs({ "Init", "Show", "Hide" }) do
+                local path, call = name .. "." .. step, _G[name][step]
+                _G[name][step] = function(...)
+                    local hook = hooks[path]
+                    hooks[path] = nil
+                    if step == "Init" then
+                        built[name] = nil
+                        mainViewGone = mainViewGone or name == "MainView"
+                    end
+                    if hook and hook.raisesBefore then error("raised on purpose") end
+                    call(...)
+                    if hook then hook.action() end
+                    if step == "Init" then
+                        built[name] = (...)
+                        mainViewGone = mainViewGone and name ~= "MainView"
+                    end
+                end
+            end
+        end)lua";
+
+    void SetUp() override {
+        ViewsFromInside::SetUp();
+        std::string names;
+        for (const auto& [name, isScreen] : sampleViews) names += fmt::format("'{}', ", name);
+        // The main view has run its functions already, and keeps them: it is made again.
+        UIManager::Instance().Destroy("MainView");
+        RunLua(fmt::format("viewNames = {{ {} }}", names));
+        RunLua(hookScripts);
+        Run("View.Open('MainView')");
+        ASSERT_EQ(Shown(), "MainView");
+    }
+
+    /// Each sets `tookScreens` when it may leave no whole screen shown, and `mainViewGone` when it
+    /// destroys the main view, as only a script does.
+    static std::vector<std::string> Actions() {
+        std::vector<std::string> actions = {
+            "UIManager.Instance:Back()",
+            "tookScreens, mainViewGone = true, true UIManager.Instance:DestroyAllHideView()",
+        };
+        for (const auto& [name, isScreen] : sampleViews) {
+            const char* took = isScreen ? "tookScreens = true " : "";
+            const char* destroys = name == std::string("MainView") ? "mainViewGone = true " : "";
+            actions.push_back(name == std::string("WebView")
+                                  ? "View.Open('WebView', 'https://example.org/help')"
+                                  : fmt::format("View.Open('{}')", name));
+            actions.push_back(fmt::format("{}UIManager.Instance:Hide('{}')", took, name));
+            actions.push_back(
+                fmt::format("{}{}UIManager.Instance:Destroy('{}')", took, destroys, name));
+        }
+        return actions;
+    }
+
+    /// The views of the sample that are shown: all, or the whole screens.
+    static std::vector<std::string> ShownViews(bool screensOnly) {
+        std::vector<std::string> shown;
+        for (const auto& [name, isScreen] : sampleViews) {
+            if ((isScreen || !screensOnly) && UIManager::Instance().IsShow(name))
+                shown.push_back(name);
+        }
+        return shown;
+    }
+
+    void ExpectWhole() {
+        EXPECT_LE(ShownViews(true).size(), 1u) << Shown();
+        for (const std::string& name : ShownViews(false)) {
+            EXPECT_EQ(Eval(fmt::format("IsAlive(built.{0}) and built.{0}.owner.isActive", name)),
+                      Value(true))
+                << name << " is shown, but not whole";
+        }
+    }
+
+    /// Where a sequence begins, also when the one before has failed.
+    void StartFromTheMainView() {
+        if (Shown() == "MainView") return;
+        for (const std::string& name : ShownViews(false)) UIManager::Instance().Hide(name);
+        Run("View.Open('MainView')");
+        ASSERT_EQ(Shown(), "MainView");
+    }
+
+    void RunSequence(std::uint32_t seed) {
+        static const std::vector<std::string> actions = Actions();
+        ASSERT_NO_FATAL_FAILURE(StartFromTheMainView());
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        std::mt19937 random(seed);
+        std::string sequence;
+        RunLua("tookScreens, mainViewGone = false, false");
+        for (int i = 0; i < callsPerSequence; ++i) {
+            const std::string& action = actions[random() % actions.size()];
+            const auto& [view, isScreen] = sampleViews[random() % std::size(sampleViews)];
+            const char* step = std::array{"Init", "Show", "Hide"}[random() % 3];
+            const char* raise = std::array{"", "", "", "", "", "", "before", "after"}[random() % 8];
+            if (random() % 3 == 0) {
+                sequence += fmt::format("{}; ", action);
+                RunLua(action);
+            } else {
+                const std::string hooked =
+                    *raise ? fmt::format("a raise {} its work", raise) : action;
+                sequence += fmt::format("in {}.{}: {}; ", view, step, hooked);
+                RunLua(fmt::format("Hook('{}.{}', function() {} end, {})", view, step,
+                                   *raise ? "error('raised on purpose')" : action,
+                                   raise == std::string("before")));
+            }
+            if (random() % 2 == 0) {
+                ASSERT_NO_FATAL_FAILURE(Run(""));
+            }
+        }
+        SCOPED_TRACE(sequence);
+        ASSERT_NO_FATAL_FAILURE(Run("hooks = {}"));
+        for (const std::string& error : TakeErrors())
+            EXPECT_THAT(error, testing::HasSubstr("raised on purpose"));
+        ExpectWhole();
+        // The game opens the main view again when a script has destroyed it or taken every
+        // screen away. The way back cannot lead to a view that is no more.
+        if (Eval("mainViewGone").AsBool() ||
+            (Eval("tookScreens").AsBool() && ShownViews(true).empty()))
+            Run("View.Open('MainView')");
+        EXPECT_EQ(ShownViews(true).size(), 1u) << "the main view, or one other: " << Shown();
+        for (int backs = 0;
+             backs < maxBacks && ShownViews(false) != std::vector<std::string>{"MainView"};
+             ++backs) {
+            ASSERT_NO_FATAL_FAILURE(Run("View.Back()"));
+            ExpectWhole();
+        }
+        EXPECT_EQ(Shown(), "MainView") << "after the back action";
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+};
+
+TEST_P(RandomViewCalls, EndSound) {
+    for (int i = 0; i < sequences && !HasFatalFailure(); ++i) RunSequence(GetParam() * 100 + i);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomViewCalls, testing::Range(1, 6));
 
 } // namespace
 
