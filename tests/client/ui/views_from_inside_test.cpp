@@ -152,9 +152,9 @@ struct RandomViewCalls : ViewsFromInside, testing::WithParamInterface<int> {
     static constexpr int maxBacks = 12;
 
     /// Each view's "Init", "Show" and "Hide" run the action that `Hook` has put in their way
-    /// once, after their own work, or a raise before or after it. A view is whole once an "Init"
-    /// has ended without an error: `built` holds its node. `mainViewGone` is set while the main
-    /// view is not whole.
+    /// once, after their own work, or a raise before or after it. A view is whole once its last
+    /// "Init" has ended without an error, which `built` tells. `mainViewGone` is set while the
+    /// main view is not whole.
     static constexpr const char* hookScripts = R"lua(
         hooks, built = {}, {}
         function Hook(path, action, raisesBefore)
@@ -175,7 +175,7 @@ struct RandomViewCalls : ViewsFromInside, testing::WithParamInterface<int> {
                     call(...)
                     if hook then hook.action() end
                     if step == "Init" then
-                        built[name] = (...)
+                        built[name] = true
                         mainViewGone = mainViewGone and name ~= "MainView"
                     end
                 end
@@ -224,11 +224,12 @@ struct RandomViewCalls : ViewsFromInside, testing::WithParamInterface<int> {
         return shown;
     }
 
+    /// `Shown` checks that the objects agree.
     void ExpectWhole() {
-        EXPECT_LE(ShownViews(true).size(), 1u) << Shown();
+        const std::string shown = Shown();
+        EXPECT_LE(ShownViews(true).size(), 1u) << shown;
         for (const std::string& name : ShownViews(false)) {
-            EXPECT_EQ(Eval(fmt::format("IsAlive(built.{0}) and built.{0}.owner.isActive", name)),
-                      Value(true))
+            EXPECT_EQ(Eval(fmt::format("built.{}", name)), Value(true))
                 << name << " is shown, but not whole";
         }
     }

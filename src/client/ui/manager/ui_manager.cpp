@@ -43,6 +43,26 @@ std::vector<std::string> NamesOf(const Views& views) {
 
 } // namespace
 
+/// Marks a call of the manager's own that runs views' code. The backs asked for meanwhile follow
+/// the outermost.
+class UIManager::Busy {
+public:
+    explicit Busy(UIManager& manager) : manager(manager), exceptions(std::uncaught_exceptions()) {
+        ++manager.callDepth;
+    }
+    ~Busy() {
+        if (manager.callDepth == 1 && std::uncaught_exceptions() == exceptions)
+            Guarded([this] { manager.TakeAskedBacks(); });
+        --manager.callDepth;
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    UIManager& manager;
+    int exceptions;
+};
+
 std::shared_ptr<View> UIManager::Find(std::string_view name) const {
     const auto found = viewDic.find(name);
     return found == viewDic.end() ? FindLuaView(name) : found->second;
@@ -53,26 +73,14 @@ std::shared_ptr<LuaView> UIManager::FindLuaView(std::string_view name) const {
     return found == luaViewDic.end() ? nullptr : found->second;
 }
 
-template <class Step>
-void UIManager::AsOneCall(Step&& step) {
-    struct Depth {
-        int& calls;
-        ~Depth() { --calls; }
-    } depth{++callDepth};
-    step();
-    if (callDepth == 1) TakeAskedBacks();
-}
-
 void UIManager::Show(const std::string& name, const Args& data) {
     Log::Info("Show View{}", name);
-    AsOneCall([&] {
-        const std::shared_ptr<View> view =
-            viewDic.contains(name) ? viewDic.at(name) : CreateView(name);
-        if (!view) return;
-        if (view->layer == UILayer::Default) MakeCurrent(name);
-        ShowNotchBars(view->layer, name);
-        Open(*view, data);
-    });
+    const Busy busy(*this);
+    const std::shared_ptr<View> view = viewDic.contains(name) ? viewDic.at(name) : CreateView(name);
+    if (!view) return;
+    if (view->layer == UILayer::Default) MakeCurrent(name);
+    ShowNotchBars(view->layer, name);
+    Open(*view, data);
 }
 
 std::shared_ptr<View> UIManager::CreateView(const std::string& name) {
@@ -98,36 +106,33 @@ std::shared_ptr<View> UIManager::CreateView(const std::string& name) {
 }
 
 void UIManager::ShowLua(const std::string& name, UILayer layer, bool isFull, const Args& data) {
-    AsOneCall([&] {
-        if (const Ref<SceneObject> object =
-                Find(name) ? nullptr : InstantiatePrefab("", name, layer)) {
-            const auto view = luaViewDic[name] = std::make_shared<LuaView>(name, layer, isFull);
-            SetUp(view, [&] { view->SetPrefab(*object); });
-        }
-        const std::shared_ptr<LuaView> view = FindLuaView(name);
-        if (view && layer == UILayer::Default) MakeCurrent(name);
-        ShowNotchBars(layer, name);
-        if (view) Open(*view, data);
-    });
+    const Busy busy(*this);
+    if (const Ref<SceneObject> object = Find(name) ? nullptr : InstantiatePrefab("", name, layer)) {
+        const auto view = luaViewDic[name] = std::make_shared<LuaView>(name, layer, isFull);
+        SetUp(view, [&] { view->SetPrefab(*object); });
+    }
+    const std::shared_ptr<LuaView> view = FindLuaView(name);
+    if (view && layer == UILayer::Default) MakeCurrent(name);
+    ShowNotchBars(layer, name);
+    if (view) Open(*view, data);
 }
 
 void UIManager::ShowLuaNew(const std::string& name, std::optional<Args> data) {
-    AsOneCall([&] {
-        if (IsWaiting(name)) return;
-        ShowMask(maskDelay);
-        if (const std::shared_ptr<LuaView> view = FindLuaView(name)) {
-            return FinishShow(view, std::move(data));
-        }
+    const Busy busy(*this);
+    if (IsWaiting(name)) return;
+    ShowMask(maskDelay);
+    if (const std::shared_ptr<LuaView> view = FindLuaView(name)) {
+        return FinishShow(view, std::move(data));
+    }
 
-        const std::shared_ptr<LuaView> view = ReadModule(name);
-        if (!view) return HideMask();
-        if (LoadManager::Instance().IsResourceAllLoad(view->needRes)) {
-            return FinishShow(view, std::move(data));
-        }
-        view->showViewData = std::move(data);
-        waits.emplace_back(view);
-        Announce(MsgCMD::ShowLuaNewLoadResBegin);
-    });
+    const std::shared_ptr<LuaView> view = ReadModule(name);
+    if (!view) return HideMask();
+    if (LoadManager::Instance().IsResourceAllLoad(view->needRes)) {
+        return FinishShow(view, std::move(data));
+    }
+    view->showViewData = std::move(data);
+    waits.emplace_back(view);
+    Announce(MsgCMD::ShowLuaNewLoadResBegin);
 }
 
 void UIManager::FinishShow(std::shared_ptr<LuaView> view, std::optional<Args> data) {
@@ -184,10 +189,8 @@ void UIManager::DropWaits(const std::function<bool(const BundleWait&)>& isDroppe
 }
 
 void UIManager::Update() {
-    if (!waits.empty()) AsOneCall([this] { FinishWaits(); });
-}
-
-void UIManager::FinishWaits() {
+    if (waits.empty()) return;
+    const Busy busy(*this);
     for (auto wait = waits.begin(); wait != waits.end();) {
         const BundleWait::State state = wait->Poll();
         if (state == BundleWait::State::Loading) {
@@ -229,20 +232,19 @@ void UIManager::List(const View& view) {
 }
 
 void UIManager::Hide(const std::string& name) {
-    AsOneCall([&] {
-        const std::shared_ptr<View> view = Find(name);
-        if (RefusesHide(name)) return;
-        if (view) {
-            view->Hiding();
-            if (!view->IsOpen()) Unlist(*view);
-        }
-        DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
-        if (view && view->layer == UILayer::Default && !view->IsOpen()) {
-            if (nowView == name) nowView.clear();
-            backLinks.Forget(name);
-        }
-        CheckOnlyMainViewShow(true);
-    });
+    const Busy busy(*this);
+    const std::shared_ptr<View> view = Find(name);
+    if (RefusesHide(name)) return;
+    if (view) {
+        view->Hiding();
+        if (!view->IsOpen()) Unlist(*view);
+    }
+    DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
+    if (view && view->layer == UILayer::Default && !view->IsOpen()) {
+        if (nowView == name) nowView.clear();
+        backLinks.Forget(name);
+    }
+    CheckOnlyMainViewShow(true);
 }
 
 bool UIManager::IsHeld(std::string_view name) const {
@@ -284,20 +286,18 @@ void UIManager::HideOthers(const std::string& keptName) {
 }
 
 void UIManager::HideAll() {
-    AsOneCall([this] {
-        // What a view opens as it hides is hidden too, but each only once, or two could go on
-        // for ever.
-        std::vector<std::string> hidden;
-        const auto isDue = [&](const std::string& name) {
-            return std::ranges::count(hidden, name) == 0;
-        };
-        for (auto next = showList.begin(); next != showList.end();
-             next = std::ranges::find_if(showList, isDue)) {
-            const std::string& name = hidden.emplace_back(*next);
-            if (!IsHeld(name)) HideListed(name);
-        }
-        ScreenMask(false);
-    });
+    const Busy busy(*this);
+    // What a view opens as it hides is hidden too, but each only once, or two could go on for ever.
+    std::vector<std::string> hidden;
+    const auto isDue = [&](const std::string& name) {
+        return std::ranges::count(hidden, name) == 0;
+    };
+    for (auto next = showList.begin(); next != showList.end();
+         next = std::ranges::find_if(showList, isDue)) {
+        const std::string& name = hidden.emplace_back(*next);
+        if (!IsHeld(name)) HideListed(name);
+    }
+    ScreenMask(false);
 }
 
 void UIManager::Back() {
@@ -307,7 +307,8 @@ void UIManager::Back() {
         ++backsAsked;
         return;
     }
-    AsOneCall([this] { GoBack(); });
+    const Busy busy(*this);
+    GoBack();
 }
 
 void UIManager::TakeAskedBacks() {
@@ -363,12 +364,11 @@ void UIManager::AddToTipsView(const std::string& name) {
 }
 
 void UIManager::Destroy(const std::string& name) {
-    AsOneCall([&] {
-        if (RefusesHide(name)) return;
-        Remove(name);
-        DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
-        GameUtils::GC(false);
-    });
+    const Busy busy(*this);
+    if (RefusesHide(name)) return;
+    Remove(name);
+    DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
+    GameUtils::GC(false);
 }
 
 void UIManager::Remove(const std::string& name) {
@@ -383,21 +383,19 @@ void UIManager::Remove(const std::string& name) {
 }
 
 void UIManager::DestroyAllHideView() {
-    AsOneCall([this] {
-        for (const std::string& name : NamesOf(luaViewDic)) Remove(name);
-        for (const std::string& name : NamesOf(viewDic)) {
-            if (const auto view = Find(name); view && !view->IsShow()) Remove(name);
-        }
-        DropWaits([](const BundleWait&) { return true; });
-        GameUtils::GC(false);
-    });
+    const Busy busy(*this);
+    for (const std::string& name : NamesOf(luaViewDic)) Remove(name);
+    for (const std::string& name : NamesOf(viewDic)) {
+        if (const auto view = Find(name); view && !view->IsShow()) Remove(name);
+    }
+    DropWaits([](const BundleWait&) { return true; });
+    GameUtils::GC(false);
 }
 
 void UIManager::DestroyAll() {
-    AsOneCall([this] {
-        for (const std::string& name : NamesOf(viewDic)) Remove(name);
-        DestroyAllHideView();
-    });
+    const Busy busy(*this);
+    for (const std::string& name : NamesOf(viewDic)) Remove(name);
+    DestroyAllHideView();
 }
 
 bool UIManager::CheckOnlyMainViewShow(bool sendMessage) {

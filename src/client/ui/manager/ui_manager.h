@@ -84,7 +84,6 @@ private:
     /// False when `setUp` throws: the error is logged, and the view is destroyed.
     bool SetUp(const std::shared_ptr<View>& view, const std::function<void()>& setUp);
     void FinishShow(std::shared_ptr<LuaView> view, std::optional<Args> data);
-    void FinishWaits();
     bool IsWaiting(std::string_view name) const;
     void DropWaits(const std::function<bool(const BundleWait&)>& isDropped);
 
@@ -102,10 +101,7 @@ private:
     void HideOthers(const std::string& keptName);
     void Reopen(const std::string& name);
 
-    /// Runs one of the calls above that run views' code. The backs asked for meanwhile follow
-    /// the outermost.
-    template <class Step>
-    void AsOneCall(Step&& step);
+    class Busy;
     void TakeAskedBacks();
     void GoBack();
     void Remove(const std::string& name);
