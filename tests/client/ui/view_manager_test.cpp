@@ -241,7 +241,7 @@ TEST_F(Views, HookMayFailOrHideOrDestroyItsOwnView) {
     const struct {
         const char *hook, *action, *afterShow;
     } cases[] = {
-        {"Init", "error('oops')", "A"},          {"Show", "error('oops')", "A"},
+        {"Init", "error('oops')", ""},           {"Show", "error('oops')", "A"},
         {"Hide", "error('oops')", "A"},          {"Init", "views:Destroy('A')", ""},
         {"LanguageText", "views:Hide('A')", ""}, {"Show", "views:Hide('A')", ""},
         {"Show", "views:Destroy('A')", ""},      {"Hide", "views:Hide('A')", "A"},

@@ -51,11 +51,11 @@ void LuaView::InitLuaView(SceneObject& object) {
 }
 
 void LuaView::Start() {
-    Guarded([&] { Call("Init", {gameObject->GetNode(), shared_from_this()}); });
+    Call("Init", {gameObject->GetNode(), shared_from_this()});
 }
 
 void LuaView::Adaptive() {
-    Guarded([&] { Call("Adaptive"); });
+    Call("Adaptive");
 }
 
 void LuaView::Hiding() {

@@ -25,7 +25,8 @@ public:
     /// Loads a view's bundles, so that it need not wait when it is shown.
     static void LoadLuaViewResource(const std::string& luaName);
 
-    /// As `SetPrefab`, but leaves the anchors as the template has them.
+    /// As `SetPrefab`, but leaves the anchors as the template has them. Throws what the
+    /// module's "Init" and "Adaptive" raise.
     void InitLuaView(SceneObject& object);
 
     void Hiding() override;

@@ -15,6 +15,10 @@ namespace tarnwick {
 namespace {
 
 constexpr float maskDelay = 0.2f;
+
+// Views whose code opens one another as they hide would otherwise go on for ever.
+constexpr int maxHidesAtOnce = 64;
+constexpr int maxAskedBacks = 16;
 constexpr std::string_view mainViews[] = {WindowName::MainView, WindowName::MainResBarView,
                                           WindowName::ActivityNoticeTipsView};
 
@@ -39,6 +43,26 @@ std::vector<std::string> NamesOf(const Views& views) {
 
 } // namespace
 
+/// Marks a call of the manager's own that runs views' code. The backs asked for meanwhile follow
+/// the outermost.
+class UIManager::Busy {
+public:
+    explicit Busy(UIManager& manager) : manager(manager), exceptions(std::uncaught_exceptions()) {
+        ++manager.callDepth;
+    }
+    ~Busy() {
+        if (manager.callDepth == 1 && std::uncaught_exceptions() == exceptions)
+            Guarded([this] { manager.TakeAskedBacks(); });
+        --manager.callDepth;
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    UIManager& manager;
+    int exceptions;
+};
+
 std::shared_ptr<View> UIManager::Find(std::string_view name) const {
     const auto found = viewDic.find(name);
     return found == viewDic.end() ? FindLuaView(name) : found->second;
@@ -51,6 +75,7 @@ std::shared_ptr<LuaView> UIManager::FindLuaView(std::string_view name) const {
 
 void UIManager::Show(const std::string& name, const Args& data) {
     Log::Info("Show View{}", name);
+    const Busy busy(*this);
     const std::shared_ptr<View> view = viewDic.contains(name) ? viewDic.at(name) : CreateView(name);
     if (!view) return;
     if (view->layer == UILayer::Default) MakeCurrent(name);
@@ -81,18 +106,19 @@ std::shared_ptr<View> UIManager::CreateView(const std::string& name) {
 }
 
 void UIManager::ShowLua(const std::string& name, UILayer layer, bool isFull, const Args& data) {
+    const Busy busy(*this);
     if (const Ref<SceneObject> object = Find(name) ? nullptr : InstantiatePrefab("", name, layer)) {
         const auto view = luaViewDic[name] = std::make_shared<LuaView>(name, layer, isFull);
-        Guarded([&] { view->SetPrefab(*object); });
+        SetUp(view, [&] { view->SetPrefab(*object); });
     }
-    if (const std::shared_ptr<LuaView> view = FindLuaView(name)) {
-        if (layer == UILayer::Default) MakeCurrent(name);
-        Open(*view, data);
-    }
+    const std::shared_ptr<LuaView> view = FindLuaView(name);
+    if (view && layer == UILayer::Default) MakeCurrent(name);
     ShowNotchBars(layer, name);
+    if (view) Open(*view, data);
 }
 
 void UIManager::ShowLuaNew(const std::string& name, std::optional<Args> data) {
+    const Busy busy(*this);
     if (IsWaiting(name)) return;
     ShowMask(maskDelay);
     if (const std::shared_ptr<LuaView> view = FindLuaView(name)) {
@@ -119,9 +145,10 @@ void UIManager::FinishShow(std::shared_ptr<LuaView> view, std::optional<Args> da
     view->showViewData = data;
     if (view->layer == UILayer::Default) MakeCurrent(name);
     HideMask();
+    // Before its code runs, so that a screen that this one opens sets the bars for itself.
+    ShowNotchBars(view->layer, name);
     Open(*view, std::move(data).value_or(Args()));
     Announce(MsgCMD::ShowLuaView, {name});
-    ShowNotchBars(view->layer, name);
     CheckOnlyMainViewShow(true);
 }
 
@@ -137,8 +164,19 @@ bool UIManager::AttachTemplate(const std::shared_ptr<LuaView>& view) {
         return false;
     }
     luaViewDic[name] = view;
-    view->InitLuaView(*object);
-    return true;
+    return SetUp(view, [&] { view->InitLuaView(*object); });
+}
+
+bool UIManager::SetUp(const std::shared_ptr<View>& view, const std::function<void()>& setUp) {
+    try {
+        setUp();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    // Its code may have destroyed it, or made another of its name, by now.
+    Find(view->viewName) == view ? Remove(view->viewName) : view->Dispose();
+    return false;
 }
 
 bool UIManager::IsWaiting(std::string_view name) const {
@@ -152,6 +190,7 @@ void UIManager::DropWaits(const std::function<bool(const BundleWait&)>& isDroppe
 
 void UIManager::Update() {
     if (waits.empty()) return;
+    const Busy busy(*this);
     for (auto wait = waits.begin(); wait != waits.end();) {
         const BundleWait::State state = wait->Poll();
         if (state == BundleWait::State::Loading) {
@@ -179,13 +218,21 @@ void UIManager::ShowNotchBars(UILayer layer, const std::string& name) {
 }
 
 void UIManager::Open(View& view, const Args& data) {
+    // It is listed before its code runs, so that what the code hides, or the back action that
+    // it asks for, finds it.
+    if (view.CanOpen()) List(view);
     view.Showing(data);
-    if (!view.IsOpen()) return;
-    if (!IsShow(view.viewName)) showList.push_back(view.viewName);
+    view.IsOpen() ? List(view) : Unlist(view);
+}
+
+void UIManager::List(const View& view) {
+    if (IsShow(view.viewName)) return;
+    showList.push_back(view.viewName);
     if (view.isFull) Announce(MsgCMD::FullScreenView, {true});
 }
 
 void UIManager::Hide(const std::string& name) {
+    const Busy busy(*this);
     const std::shared_ptr<View> view = Find(name);
     if (RefusesHide(name)) return;
     if (view) {
@@ -224,14 +271,22 @@ void UIManager::HideListed(const std::string& name) {
 }
 
 void UIManager::HideOthers(const std::string& keptName) {
-    for (const std::string& name : std::vector(showList)) {
+    // The list is read again after each hide: what a view's code opens as it hides goes too.
+    const auto isHidden = [&](const std::string& name) {
         const std::shared_ptr<View> view = Find(name);
-        if (name == keptName || !view) continue;
-        if (view->layer != UILayer::Guide && view->layer != UILayer::Tip) HideListed(name);
+        return name != keptName && view && view->layer != UILayer::Guide &&
+               view->layer != UILayer::Tip;
+    };
+    for (int hides = 0; hides < maxHidesAtOnce; ++hides) {
+        const auto next = std::ranges::find_if(showList, isHidden);
+        if (next == showList.end()) return;
+        HideListed(*next);
     }
+    GameUtils::LogWarning(fmt::format("views go on opening as {} is shown", keptName));
 }
 
 void UIManager::HideAll() {
+    const Busy busy(*this);
     // What a view opens as it hides is hidden too, but each only once, or two could go on for ever.
     std::vector<std::string> hidden;
     const auto isDue = [&](const std::string& name) {
@@ -246,6 +301,29 @@ void UIManager::HideAll() {
 }
 
 void UIManager::Back() {
+    // Asked for by a view's code while the manager is at work, it follows that work, as a second
+    // press of the key would.
+    if (callDepth > 0) {
+        ++backsAsked;
+        return;
+    }
+    const Busy busy(*this);
+    GoBack();
+}
+
+void UIManager::TakeAskedBacks() {
+    for (int taken = 0; backsAsked > 0; ++taken) {
+        if (taken == maxAskedBacks) {
+            GameUtils::LogWarning(fmt::format("{} more backs are not taken", backsAsked));
+            backsAsked = 0;
+            return;
+        }
+        --backsAsked;
+        GoBack();
+    }
+}
+
+void UIManager::GoBack() {
     backLinks.Seed();
     if (showList.empty()) return;
     std::size_t top = showList.size() - 1;
@@ -254,11 +332,16 @@ void UIManager::Back() {
     if (!target || target->IsHeld()) return;
     if (target->layer != UILayer::Default) return Hide(target->viewName);
 
-    const std::string previous = backLinks.Pop();
+    // A screen that has been destroyed since is passed over, or the way back would end nowhere.
+    std::string previous = backLinks.Pop();
+    while (!Find(previous) && previous != WindowName::MainView) previous = backLinks.Pop();
     HideOthers(previous);
     nowView.clear();
     Reopen(previous);
-    if (showList.size() == 1 && showList.front() != previous) showList.clear();
+    // An entry left of a view that is no longer shown. What the view's code has opened stays.
+    if (showList.size() == 1 && showList.front() != previous) {
+        if (const auto left = Find(showList.front()); !left || !left->IsOpen()) showList.clear();
+    }
     CheckOnlyMainViewShow(true);
 }
 
@@ -281,6 +364,7 @@ void UIManager::AddToTipsView(const std::string& name) {
 }
 
 void UIManager::Destroy(const std::string& name) {
+    const Busy busy(*this);
     if (RefusesHide(name)) return;
     Remove(name);
     DropWaits([&](const BundleWait& wait) { return wait.view->LuaName() == name; });
@@ -299,6 +383,7 @@ void UIManager::Remove(const std::string& name) {
 }
 
 void UIManager::DestroyAllHideView() {
+    const Busy busy(*this);
     for (const std::string& name : NamesOf(luaViewDic)) Remove(name);
     for (const std::string& name : NamesOf(viewDic)) {
         if (const auto view = Find(name); view && !view->IsShow()) Remove(name);
@@ -308,6 +393,7 @@ void UIManager::DestroyAllHideView() {
 }
 
 void UIManager::DestroyAll() {
+    const Busy busy(*this);
     for (const std::string& name : NamesOf(viewDic)) Remove(name);
     DestroyAllHideView();
 }

@@ -40,7 +40,8 @@ public:
     void HideAll();
 
     /// Closes the latest pop-up, or else returns to the screen before. It looks past tip views
-    /// and held views.
+    /// and held views, and past screens that have been destroyed. Asked for by a view's code while
+    /// the manager shows, hides or destroys, it comes once that call is done.
     void Back();
     void SetSpecBack(const std::string& name) { backLinks.Push(name); }
     void AddToTipsView(const std::string& name);
@@ -79,6 +80,9 @@ private:
     std::shared_ptr<LuaView> FindLuaView(std::string_view name) const;
     std::shared_ptr<View> CreateView(const std::string& name);
     bool AttachTemplate(const std::shared_ptr<LuaView>& view);
+
+    /// False when `setUp` throws: the error is logged, and the view is destroyed.
+    bool SetUp(const std::shared_ptr<View>& view, const std::function<void()>& setUp);
     void FinishShow(std::shared_ptr<LuaView> view, std::optional<Args> data);
     bool IsWaiting(std::string_view name) const;
     void DropWaits(const std::function<bool(const BundleWait&)>& isDropped);
@@ -91,10 +95,15 @@ private:
     void MakeCurrent(const std::string& name);
     void ShowNotchBars(UILayer layer, const std::string& name);
     void Open(View& view, const Args& data);
+    void List(const View& view);
     void Unlist(const View& view);
     void HideListed(const std::string& name);
     void HideOthers(const std::string& keptName);
     void Reopen(const std::string& name);
+
+    class Busy;
+    void TakeAskedBacks();
+    void GoBack();
     void Remove(const std::string& name);
     bool IsTipView(std::string_view name) const { return std::ranges::count(tipViews, name) > 0; }
 
@@ -104,6 +113,8 @@ private:
     std::vector<std::string> showList; ///< In the order in which they were shown.
     std::string nowView;               ///< The current screen of the `Default` layer, or "".
     BackLinks backLinks;
+    int callDepth = 0;
+    int backsAsked = 0;
     std::vector<std::string> tipViews{WindowName::TipView, WindowName::WaitView,
                                       WindowName::GetBagItemEffectView, WindowName::MainResBarView,
                                       WindowName::ActivityNoticeTipsView};

@@ -42,6 +42,10 @@ public:
     /// True from a show to the next hide.
     bool IsOpen() const { return isOpen && gameObject; }
 
+    /// False when `Showing` would do nothing: before its template, after `Dispose`, and while its
+    /// own `Hide` runs.
+    bool CanOpen() const { return gameObject && !isHiding; }
+
     std::string viewName;
     UILayer layer = UILayer::SceneSelectBuildingRect;
     bool isFull = false;
