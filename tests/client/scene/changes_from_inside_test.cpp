@@ -142,6 +142,23 @@ TEST_F(ChangesFromInside, AChangeAndAHideFromTheCurtainsClose) {
     EXPECT_EQ(CountLogged("ChangeSceneView cannot be hidden now"), 2);
 }
 
+/// The map's start raises before the scripts' own start has run, while the last scene's stage is
+/// still up: that error is the only one.
+TEST_F(ChangesFromInside, AMapWhoseStartRaisesBeforeItsWork) {
+    Overlap("LuaDBHelper.SetSceneState(5)", {}, "", SceneState::ServerList, 1);
+    RunLua(R"(
+        local path = "SceneManager.EnterMapScene"
+        local call = heardCalls[path]
+        heardCalls[path] = function()
+            heardCalls[path] = call
+            error("raised on purpose")
+        end)");
+    Overlap("LuaDBHelper.SetSceneState(3)", {}, "", SceneState::Map, 1);
+    RunFrames(5);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("raised on purpose")));
+    ReturnToCastle();
+}
+
 /// A battle entered while the bars rest closed from a move to the map asks the time of day once.
 TEST_F(ChangesFromInside, TheTimeOfDayIsAskedOncePerChange) {
     RunLua(R"(
