@@ -71,9 +71,12 @@ function SceneManager.GatherBattleNeedRes()
     return Battle.BUNDLES
 end
 
+--- Until the map's own stage has started, another may still be up: one whose start raised leaves the
+--- last stage in place for a frame.
 function SceneManager.MapSceneLateUpdate(script)
-    if SceneManager.stage then
-        SceneManager.stage:FollowCamera(script)
+    local stage = SceneManager.stage
+    if stage and stage.FollowCamera then
+        stage:FollowCamera(script)
     end
 end
 

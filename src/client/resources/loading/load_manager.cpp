@@ -61,8 +61,10 @@ void LoadManager::Update() {
 
 bool LoadManager::Load(std::span<const std::string> ids, LoadCallBack callBack,
                        const std::string& pid) {
-    for (const std::string& id : ids) Enqueue(ResourceManager::Instance().Find(id), true);
-    return FinishRequest(std::move(callBack), pid);
+    bool isInFlight = false;
+    for (const std::string& id : ids)
+        isInFlight |= Enqueue(ResourceManager::Instance().Find(id), true);
+    return FinishRequest(std::move(callBack), pid) || isInFlight;
 }
 
 bool LoadManager::Load(const std::string& id, LoadCallBack callBack, const std::string& pid) {
@@ -72,14 +74,15 @@ bool LoadManager::Load(const std::string& id, LoadCallBack callBack, const std::
 bool LoadManager::Load(std::span<const ResourceEntry> entries, LoadCallBack callBack,
                        const std::string& pid) {
     if (entries.empty()) return !loadResList.empty();
-    for (const ResourceEntry& entry : entries) Enqueue(entry, false);
-    return FinishRequest(std::move(callBack), pid);
+    bool isInFlight = false;
+    for (const ResourceEntry& entry : entries) isInFlight |= Enqueue(entry, false);
+    return FinishRequest(std::move(callBack), pid) || isInFlight;
 }
 
 bool LoadManager::Load(const ResourceConfig& entry, LoadCallBack callBack, const std::string& pid,
                        bool autoPathType) {
-    Enqueue(ResourceManager::Instance().Find(entry.id), autoPathType);
-    return FinishRequest(std::move(callBack), pid);
+    const bool isInFlight = Enqueue(ResourceManager::Instance().Find(entry.id), autoPathType);
+    return FinishRequest(std::move(callBack), pid) || isInFlight;
 }
 
 bool LoadManager::LoadGroup(const std::string& name, LoadCallBack callBack,
@@ -204,11 +207,13 @@ bool LoadManager::GroupHas(std::string_view group, std::string_view id) const {
     return ids && std::ranges::count(*ids, id) > 0;
 }
 
-void LoadManager::Enqueue(const ResourceEntry& entry, bool choosePath) {
-    if (!entry || entry->IsLoaded() || entry == loadingRes) return;
-    if (std::ranges::find(loadResList, entry) != loadResList.end()) return;
+bool LoadManager::Enqueue(const ResourceEntry& entry, bool choosePath) {
+    if (!entry || entry->IsLoaded()) return false;
+    if (entry == loadingRes) return true;
+    if (std::ranges::find(loadResList, entry) != loadResList.end()) return false;
     if (choosePath) ChoosePath(*entry);
     loadResList.push_back(entry);
+    return false;
 }
 
 bool LoadManager::FinishRequest(LoadCallBack callBack, const std::string& pid) {

@@ -26,7 +26,8 @@ public:
     void Init(Node& parent);
     void Update();
 
-    // A request tells whether any entry is waiting afterwards. Ids without an entry are ignored.
+    // A request tells whether any entry is waiting afterwards, or one of its own is still being
+    // read: either way its callback comes once that is in. Ids without an entry are ignored.
     // Its files count towards the progress only under a label `pid`.
     bool Load(std::span<const std::string> ids, LoadCallBack callBack = {},
               const std::string& pid = {});
@@ -93,7 +94,8 @@ public:
     bool luaFastDownloadTest = false;
 
 private:
-    void Enqueue(const ResourceEntry& entry, bool choosePath);
+    /// True for the entry in flight, which is not queued again.
+    bool Enqueue(const ResourceEntry& entry, bool choosePath);
     bool FinishRequest(LoadCallBack callBack, const std::string& pid);
     void RunCallBacks();
     void RunDownloadCallBack();

@@ -165,6 +165,9 @@ Routine Loader::FetchResource(ResourceEntry resource) {
 }
 
 Routine Loader::ReadResource(ResourceEntry resource) {
+    if (isReadHeld && isReadHeld(*resource)) {
+        co_await WaitUntil([&] { return !isReadHeld || !isReadHeld(*resource); });
+    }
     const std::string path = resource->pathType == LoadPathType::PersistentDataPath
                                  ? FileUtils::PersistentDataPath(resource->ResPathWithMd5())
                                  : GetAssetUrl(*resource);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "client/resources/catalogue/resource_config.h"
 #include "engine/assets/asset.h"
 #include "engine/loop/routine.h"
@@ -49,6 +51,10 @@ public:
 
     /// Empty for an entry of the background downloader.
     static std::string GetAssetUrl(const ResourceConfig& resource);
+
+    /// While it gives true for an entry, that entry's read does not end, as on a slow disk. Empty,
+    /// every read ends as soon as its file is in.
+    static inline std::function<bool(const ResourceConfig&)> isReadHeld;
 
     /// Cancels the task, which changes nothing from then on.
     void Close() { task.Stop(); }

@@ -1,5 +1,6 @@
 #include "client/scene/scripts/battle_new_scene.h"
 
+#include "base/log.h"
 #include "client/core/utils/device_state.h"
 #include "client/scripting/script_calls.h"
 #include "engine/object/object_type.h"
@@ -15,7 +16,8 @@ void BattleNewScene::Init() {
 }
 
 void BattleNewScene::Dispose() {
-    LuaUtils::CallFunctionNoNeedReturnValue("SceneManager", "ExitBattleNewScene");
+    // The scene goes however its scripts end.
+    Guarded([] { LuaUtils::CallFunctionNoNeedReturnValue("SceneManager", "ExitBattleNewScene"); });
     GameUtils::GC(true);
 }
 

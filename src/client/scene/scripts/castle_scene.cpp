@@ -1,5 +1,6 @@
 #include "client/scene/scripts/castle_scene.h"
 
+#include "base/log.h"
 #include "client/core/geometry/materials.h"
 #include "client/core/msg_cmd.h"
 #include "client/core/utils/device_state.h"
@@ -35,9 +36,10 @@ void CastleScene::Init() {
 }
 
 void CastleScene::Dispose() {
-    LuaUtils::CallFunctionNoNeedReturnValue("SceneManager", "ExitCastleScene");
+    // The scene goes however its scripts end.
+    Guarded([] { LuaUtils::CallFunctionNoNeedReturnValue("SceneManager", "ExitCastleScene"); });
     for (const int cmd : wallMessages) Message::Instance().Remove(cmd, *this);
-    Owner().SetActive(false);
+    Guarded([this] { Owner().SetActive(false); });
     GameUtils::GC(true);
 }
 

@@ -30,7 +30,7 @@ void AnimSecneLogic::Dispose() {
 
 void AnimSceneState::OnEnter() {
     GameUtils::Log("enter Anim");
-    ChangeScene(SceneName(), eChangeAnim::Mask);
+    ChangeScene(eChangeAnim::Mask);
 }
 
 void AnimSceneState::Exit() {

@@ -72,12 +72,15 @@ void ChangeSceneManager::CurtainHidden() {
 
 void ChangeSceneManager::StopLoad() {
     loading.Stop();
-    sceneLoad.Stop();
 }
 
 Routine ChangeSceneManager::LoadScene() {
-    sceneLoad = SceneLoader::Instance().LoadAcrossFrames(sceneName);
-    co_await WaitUntil([this] { return !sceneLoad.IsRunning(); });
+    // Across frames, as the engine's own load. The scene's state hears of its scene in the step
+    // that puts it up, so that no change can begin in between and find a scene up that no state
+    // would take down.
+    co_await NextFrame();
+    co_await NextFrame();
+    SceneLoader::Instance().Load(sceneName);
     GameUtils::LogWarning(fmt::format("MsgCMD.ChangeSceneAnimation {}",
                                       EnumMembers<eChangeAnim>()[static_cast<int>(animType)].name));
     const int step = steps;

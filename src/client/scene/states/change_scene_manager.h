@@ -50,6 +50,9 @@ public:
     /// begun meanwhile.
     void CurtainHidden();
 
+    /// A change waits for the curtain to close, or its scene to load.
+    bool IsLoadingScene() const { return isPending || loading.IsRunning(); }
+
     bool isChange = false; ///< Until the curtain hides, or without one until the scene has loaded.
     eChangeAnim animType = eChangeAnim::None;
     bool isCurtainClosed = false; ///< The curtain's bars rest closed; the curtain writes it.
@@ -67,7 +70,6 @@ private:
     int curtainChange = 0;  ///< The change that last played the curtain.
     int steps = 0;          ///< Counts the entries and the calls of `ChangeScene`.
     RoutineHandle loading;
-    RoutineHandle sceneLoad;
 };
 
 } // namespace tarnwick

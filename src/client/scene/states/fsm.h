@@ -55,6 +55,8 @@ public:
 
     bool Has(int id) const { return stateDic.contains(id); }
 
+    bool IsCurrent(const IFSMState& state) const { return nowState.get() == &state; }
+
     /// Every registered state, by number.
     std::vector<std::shared_ptr<IFSMState>> States() const;
 

@@ -42,10 +42,15 @@ void GameState::RunStep(const std::function<void()>& step) {
         step();
     } catch (const std::exception& exception) {
         Log::Exception(exception);
-        if (IsOvertaken() || isSceneAsked) return;
-        const std::string scene = SceneName();
-        if (!scene.empty()) ChangeScene(scene, eChangeAnim::BeginMask);
+        ChangeScene(eChangeAnim::BeginMask);
     }
+}
+
+bool GameState::StaysAfter(const std::function<void()>& step) {
+    const int before = entry;
+    Guarded(step);
+    const std::shared_ptr<FSM>& states = Global::Instance().sceneFSM;
+    return entry == before && !IsOvertaken() && states && states->IsCurrent(*this);
 }
 
 GameState::Ids GameState::GroupIds(std::string_view group) {
@@ -83,14 +88,16 @@ eChangeAnim GameState::ReplaceLoadingView() {
     return wasShown ? eChangeAnim::Mask : eChangeAnim::BeginMask;
 }
 
-void GameState::ChangeScene(std::string sceneName, eChangeAnim curtain) {
+void GameState::ChangeScene(eChangeAnim curtain) {
     if (IsOvertaken() || isSceneAsked) return;
     ChangeSceneManager::Instance()->animType = curtain;
-    ChangeScene(std::move(sceneName));
+    ChangeScene();
 }
 
-void GameState::ChangeScene(std::string sceneName) {
-    if (IsOvertaken() || std::exchange(isSceneAsked, true)) return;
+void GameState::ChangeScene() {
+    if (IsOvertaken() || isSceneAsked) return;
+    std::string sceneName = SceneName();
+    if (IsOvertaken() || sceneName.empty() || std::exchange(isSceneAsked, true)) return;
     ChangeSceneManager::Instance()->ChangeScene(std::move(sceneName), MaskComplete,
                                                 Then(&GameState::SceneLoaded));
 }
@@ -104,7 +111,7 @@ void CurtainFirstState::LoadBehindCurtain(const Ids& ids, const std::string& tag
 }
 
 void CurtainFirstState::LoadComplete() {
-    if (!waitChangeSceneView) ChangeScene(SceneName());
+    if (!waitChangeSceneView) ChangeScene();
 }
 
 void CurtainFirstState::ChangeSceneAnimEnd() {

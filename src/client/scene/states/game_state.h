@@ -60,11 +60,16 @@ protected:
     /// A curtain that takes the loading view's place is closed from the start.
     static eChangeAnim ReplaceLoadingView();
 
-    /// Once an entry: a later call does nothing.
-    void ChangeScene(std::string sceneName, eChangeAnim curtain);
+    /// To the state's scene, once an entry: a later call does nothing. The scene is named only
+    /// then, since naming it may ask the scripts.
+    void ChangeScene(eChangeAnim curtain);
 
     /// With the curtain as it is.
-    void ChangeScene(std::string sceneName);
+    void ChangeScene();
+
+    /// Runs `step` guarded, and tells whether the game is still where it was: this state current
+    /// and this entry the latest. A script that the step ran may have moved it on.
+    bool StaysAfter(const std::function<void()>& step);
 
     /// A step of this entry, which does nothing once a later entry has begun. It keeps the state
     /// alive, since a restart replaces the whole machine.

@@ -31,15 +31,19 @@ Ref<Script> AddScript(std::string_view objectPath) {
     return object ? object->AddComponent<Script>() : nullptr;
 }
 
+// The steps of a teardown each run on their own: one that fails leaves the others to go.
+
 template <class Script>
 void DisposeScript(std::string_view objectName) {
-    const Ref<SceneObject> object = World::Instance().Find(objectName);
-    if (const Ref<Script> script = object ? object->GetComponent<Script>() : nullptr)
-        script->Dispose();
+    Guarded([&] {
+        const Ref<SceneObject> object = World::Instance().Find(objectName);
+        if (const Ref<Script> script = object ? object->GetComponent<Script>() : nullptr)
+            script->Dispose();
+    });
 }
 
 void HideViews(std::initializer_list<const char*> names) {
-    for (const char* name : names) UIManager::Instance().Hide(name);
+    for (const char* name : names) Guarded([&] { UIManager::Instance().Hide(name); });
 }
 
 class LoginSceneState final : public GameState {
@@ -48,7 +52,7 @@ class LoginSceneState final : public GameState {
     void OnEnter() override {
         isLoginStepTaken = false;
         if (isFirst) SoundManager::Instance().PlayMusic("bgm_loading");
-        ChangeScene(SceneName(), eChangeAnim::None);
+        ChangeScene(eChangeAnim::None);
     }
 
     std::string SceneName() const override { return "Login"; }
@@ -96,7 +100,7 @@ class CastleSceneState final : public GameState, IMessage {
     void LoadComplete() override {
         const bool isCovered = IsLoadingViewShown();
         if (isCovered) Global::Instance().loadStep = Global::loadStepOver;
-        ChangeScene(SceneName(), isCovered ? eChangeAnim::None : eChangeAnim::BeginMask);
+        ChangeScene(isCovered ? eChangeAnim::None : eChangeAnim::BeginMask);
     }
 
     std::string SceneName() const override { return "MC_b_d"; }
@@ -116,11 +120,11 @@ class CastleSceneState final : public GameState, IMessage {
         HideViews({WindowName::MainView});
     }
 
-    /// A new age: the castle is built anew, and the machine hears nothing of it.
+    /// A new age: the castle is built anew, and the machine hears nothing of it. Unless the scripts
+    /// that its teardown runs have moved the game on, to another state or a change of their own.
     void RecvMsg(int, const Args&) override {
         isUpgradeAge = true;
-        TearDownNow();
-        Enter({});
+        if (StaysAfter([this] { TearDownNow(); })) Enter({});
     }
 
     /// Builds the castle again once the resources of the age `downloadAge` are on the device.
@@ -162,7 +166,7 @@ class MapSceneState final : public CurtainFirstState {
 class MiniMapSceneState final : public GameState {
     void OnEnter() override {
         GameUtils::Log("enter MiniMap");
-        ChangeScene(SceneName(), eChangeAnim::BeginMask);
+        ChangeScene(eChangeAnim::BeginMask);
     }
 
     std::string SceneName() const override { return "MiniMap"; }
@@ -176,7 +180,7 @@ class MiniMapSceneState final : public GameState {
 };
 
 class ServerListSceneState final : public GameState {
-    void OnEnter() override { ChangeScene(SceneName(), ReplaceLoadingView()); }
+    void OnEnter() override { ChangeScene(ReplaceLoadingView()); }
     std::string SceneName() const override { return "ServerList"; }
 };
 
@@ -206,7 +210,7 @@ class AllianceWarSceneState final : public GameState {
         if (Load(GroupIds("Map"), "Map")) UIManager::Instance().Show(WindowName::LoadingView);
     }
 
-    void LoadComplete() override { ChangeScene(SceneName(), ReplaceLoadingView()); }
+    void LoadComplete() override { ChangeScene(ReplaceLoadingView()); }
     std::string SceneName() const override { return "AllianceWar"; }
     void TearDown() override {
         HideViews({WindowName::AllianceWarMainView, WindowName::WarMarchQueueView});

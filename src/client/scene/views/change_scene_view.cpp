@@ -53,6 +53,8 @@ class ChangeSceneView final : public View, IMessage {
     /// next change, which shows the curtain again.
     void Hiding() override {
         View::Hiding();
+        // Its own close ends here: a curtain that a listener shows again is held like any other.
+        isClosingItself = false;
         Guarded([] { Message::Instance().Send(MsgCMD::ChangeSceneViewClose); });
     }
 

@@ -12,7 +12,8 @@ void BackLinks::Advance(const std::string& previous, const std::string& next) {
     if (next == WindowName::LoginView || next == WindowName::LoadingView) return;
     Trim();
     next == WindowName::MainView ? linkList.clear() : Forget(next);
-    if (!previous.empty()) MoveToEnd(previous);
+    // The loading view covers a wait and goes once it ends: the back action never returns to it.
+    if (!previous.empty() && previous != WindowName::LoadingView) MoveToEnd(previous);
 }
 
 void BackLinks::Push(const std::string& name) {
