@@ -171,6 +171,15 @@ TEST_F(SceneCamera, TheDevelopersViewDrawsItsLinesForOneFrame) {
         return CountPixels(Graphics::ReadScreen(), IsColor({1, 0, 0}));
     };
     EXPECT_NEAR(redPixels(), 4 * 74, 8);
+
+    // A held button moves the eye only for a scene whose script has set its controller.
+    Input::Instance().Feed({.type = InputEvent::Type::MouseDown, .button = 0});
+    const Vector3 eye = camera->GetNode().Position();
+    EXPECT_NEAR(redPixels(), 4 * 74, 8);
+    EXPECT_EQ(camera->GetNode().Position(), eye);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Input::Instance().Feed({.type = InputEvent::Type::MouseUp, .button = 0});
+
     view->SetEnabled(false);
     EXPECT_EQ(redPixels(), 0);
 }

@@ -46,9 +46,11 @@ void CameraView::OnUpdate() {
     Vector3 middle(corners.front().x + half.x, 0, corners.front().z - half.z);
 
     Node& eye = camera->GetNode();
-    if (Input::Instance().IsButtonHeld(0)) {
+    // Only a scene whose script has set its controller has a distance to keep.
+    const Ref<SceneController>& controller = Global::Instance().sceneCtrl;
+    if (controller && Input::Instance().IsButtonHeld(0)) {
         middle.x += creep;
-        eye.SetPosition(middle - eye.Forward() * Global::Instance().sceneCtrl->CameraDistance());
+        eye.SetPosition(middle - eye.Forward() * controller->CameraDistance());
     }
     DebugLines::Instance().Add(middle, eye.Position(), green);
     Outline(GameUtils::GetCameraViewPoint(*camera, distance));
