@@ -75,18 +75,6 @@ struct ScriptsInTheSession : NetFixture {
         EXPECT_EQ(Global::Instance().CurrentSceneState(), SceneState::Castle);
         EXPECT_EQ(game.CountConnections(), connection);
     }
-
-    /// The error `text` was logged once, with the scripts' traceback.
-    void ExpectLoggedOnce(std::string_view text) {
-        const auto isIt = [&](const LogEntry& entry) {
-            return entry.condition.find(text) != std::string::npos;
-        };
-        EXPECT_EQ(std::ranges::count_if(log, isIt), 1) << text;
-        const auto entry = std::ranges::find_if(log, isIt);
-        if (entry != log.end()) {
-            EXPECT_THAT(entry->trace, testing::HasSubstr("traceback"));
-        }
-    }
 };
 
 TEST_F(ScriptsInTheSession, AFailedClearingOfTheScriptsDoesNotStopAReload) {
@@ -109,7 +97,7 @@ TEST_F(ScriptsInTheSession, AFailedClearingOfTheScriptsDoesNotStopAReload) {
         ASSERT_TRUE(RunUntil([] { return Global::Instance().CurrentSceneState() == 1; }));
         EXPECT_EQ(Global::Instance().loadStep, Global::loadStepOver);
         ExpectLoggedInAgain(++connection);
-        ExpectLoggedOnce("no clearing today");
+        ExpectLoggedOnceWithTraceback("no clearing today");
         // The socket's thread logs the drop, which the main thread may hear of after the reload.
         std::vector<std::string> errors = otherErrors;
         errors.push_back("test:6: no clearing today");
@@ -138,7 +126,7 @@ TEST_F(ScriptsInTheSession, AFailedLoginRequestEndsInTheDialogUnlessThePlayerGot
         game.DropConnections();
         AwaitRequests(1001, ++connection);
         AwaitReplies();
-        ExpectLoggedOnce("no login today");
+        ExpectLoggedOnceWithTraceback("no login today");
         EXPECT_EQ(Eval("accountChecks"), checks + 1) << "the scripts hear of the account check";
         if (isSent) {
             ExpectLoggedInAgain(connection);

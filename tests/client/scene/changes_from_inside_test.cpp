@@ -92,11 +92,7 @@ TEST_F(ChangesFromInside, ATeardownThatRaises) {
     ExpectSettledIn(SceneState::Castle);
     EXPECT_EQ(switches, 1);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("raised on purpose")));
-    const auto logged = std::ranges::find_if(log, [](const LogEntry& entry) {
-        return entry.condition.find("raised on purpose") != std::string::npos;
-    });
-    ASSERT_NE(logged, log.end());
-    EXPECT_THAT(logged->trace, testing::HasSubstr("stack traceback"));
+    ExpectLoggedOnceWithTraceback("raised on purpose");
     log.clear();
 
     // Each step of a teardown on its own: the views of the scene go with it however its script

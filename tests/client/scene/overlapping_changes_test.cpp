@@ -257,11 +257,7 @@ TEST_F(OverlappingChanges, AScriptErrorWhileAChangeRuns) {
                            function));
         Overlap(change, {}, "", state, 1);
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("raised on purpose")));
-        const auto logged = std::ranges::find_if(log, [](const LogEntry& entry) {
-            return entry.condition.find("raised on purpose") != std::string::npos;
-        });
-        ASSERT_NE(logged, log.end());
-        EXPECT_THAT(logged->trace, testing::HasSubstr("stack traceback"));
+        ExpectLoggedOnceWithTraceback("raised on purpose");
         log.clear();
         ReturnToCastle();
     }

@@ -130,14 +130,7 @@ TEST_F(EntryPoints, EachLogsAScriptErrorOnceAndGoesOn) {
         log.clear();
         RunLua(raising);
         (this->*reach)();
-        const auto isRaised = [](const LogEntry& entry) {
-            return entry.condition.find("raised here") != std::string::npos;
-        };
-        EXPECT_EQ(std::ranges::count_if(log, isRaised), 1);
-        const auto raised = std::ranges::find_if(log, isRaised);
-        if (raised != log.end()) {
-            EXPECT_THAT(raised->trace, testing::HasSubstr("stack traceback"));
-        }
+        ExpectLoggedOnceWithTraceback("raised here");
         std::vector<std::string> errors = TakeErrors();
         if (otherError) {
             EXPECT_THAT(errors, testing::Contains(testing::StartsWith(otherError)));

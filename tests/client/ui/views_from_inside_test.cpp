@@ -126,11 +126,7 @@ TEST_F(ViewsFromInside, AViewWhoseInitRaisesIsBuiltAnewAtItsNextOpen) {
         Run(fmt::format("View.Open('{}')", view));
         EXPECT_EQ(Shown(), "MainView");
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("raised on purpose")));
-        const auto logged = std::ranges::find_if(log, [](const LogEntry& entry) {
-            return entry.condition.find("raised on purpose") != std::string::npos;
-        });
-        ASSERT_NE(logged, log.end());
-        EXPECT_THAT(logged->trace, testing::HasSubstr("stack traceback"));
+        ExpectLoggedOnceWithTraceback("raised on purpose");
         log.clear();
 
         Run(fmt::format("View.Open('{}')", view));

@@ -43,4 +43,13 @@ int BaseFixture::CountLogged(std::string_view text) const {
         log, [&](const LogEntry& entry) { return entry.condition.find(text) != text.npos; });
 }
 
+void BaseFixture::ExpectLoggedOnceWithTraceback(std::string_view text) const {
+    EXPECT_EQ(CountLogged(text), 1) << text;
+    const auto entry = std::ranges::find_if(
+        log, [&](const LogEntry& entry) { return entry.condition.find(text) != text.npos; });
+    if (entry != log.end()) {
+        EXPECT_THAT(entry->trace, testing::HasSubstr("stack traceback"));
+    }
+}
+
 } // namespace tarnwick

@@ -29,6 +29,10 @@ protected:
     /// How many entries of any type have contained `text`.
     int CountLogged(std::string_view text) const;
 
+    /// The error `text` has been logged once since the log was last cleared, with the scripts'
+    /// traceback.
+    void ExpectLoggedOnceWithTraceback(std::string_view text) const;
+
     std::filesystem::path folder;
     std::vector<LogEntry> log;
 
