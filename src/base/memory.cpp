@@ -18,7 +18,8 @@ void GiveBackFreeMemory() {
 }
 
 bool KeepFrameMemory([[maybe_unused]] std::size_t largestFromTheHeap) {
-#ifdef __GLIBC__
+    // A sanitizer's allocator stands in for the C library's, and has none of its thresholds.
+#if defined(__GLIBC__) && !defined(TARNWICK_SANITIZED)
     // The mapping threshold goes first: it is the one that the allocator refuses above its bound,
     // and it changes nothing when it is refused. The trimming threshold takes any value.
     const std::size_t trimFrom = 2 * largestFromTheHeap;

@@ -20,7 +20,7 @@ void GiveBackFreeMemory();
 /// Setting either threshold ends the allocator's own adjustment of both. The one that it may
 /// refuse, the size from which blocks are mapped on their own, is set first: where it is refused,
 /// neither is set and the allocator goes on as it would by itself. A refusal is logged, and the
-/// result is false.
+/// result is false; so is it, with no line, where the allocator is not the C library's.
 bool KeepFrameMemory(std::size_t largestFromTheHeap = std::size_t{32} << 20);
 
 } // namespace tarnwick
