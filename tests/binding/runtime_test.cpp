@@ -97,6 +97,23 @@ TEST_F(RuntimeTest, ScriptMayReplaceItsOwnRuntime) {
     EXPECT_THAT(RunLua("Replace() return Vector2(3, 4).length"), ElementsAre(5));
 }
 
+// Native code calls script functions with as many arguments as it has. A function with a variable
+// number of them reads its own, whatever it was called with before.
+TEST_F(RuntimeTest, AFunctionReadsItsArgumentsWhateverItWasCalledWithBefore) {
+    RunLua(R"(
+        local function Inner(a, b) local first = a end
+        function Keep(...)
+            Inner(...)
+            kept = (...)
+        end)");
+    const LuaFunction keep = runtime->Function("Keep");
+    for (int call = 0; call < 1000; ++call) keep.Apply({});
+    for (int call = 0; call < 100; ++call) {
+        keep.Apply({"first", "second"});
+        ASSERT_EQ(Eval("kept"), "first") << "call " << call;
+    }
+}
+
 // Native code that a coroutine calls calls back on the coroutine's thread. On any other, a failing
 // call left LuaJIT unable to yield or raise from the coroutine afterwards: the process ended.
 TEST_F(RuntimeTest, CoroutinesGoOnAfterTheNativeCallsThatTheyMake) {
