@@ -1,3 +1,5 @@
+#include <random>
+
 #include "support/binding/script_fixture.h"
 
 namespace tarnwick {
@@ -98,7 +100,8 @@ TEST_F(RuntimeTest, ScriptMayReplaceItsOwnRuntime) {
 }
 
 // Native code calls script functions with as many arguments as it has. A function with a variable
-// number of them reads its own, whatever it was called with before.
+// number of them reads its own, whatever it was called with before: first often with none, then
+// with two, and then in runs of every count.
 TEST_F(RuntimeTest, AFunctionReadsItsArgumentsWhateverItWasCalledWithBefore) {
     RunLua(R"(
         local function Inner(a, b) local first = a end
@@ -107,10 +110,21 @@ TEST_F(RuntimeTest, AFunctionReadsItsArgumentsWhateverItWasCalledWithBefore) {
             kept = (...)
         end)");
     const LuaFunction keep = runtime->Function("Keep");
-    for (int call = 0; call < 1000; ++call) keep.Apply({});
-    for (int call = 0; call < 100; ++call) {
-        keep.Apply({"first", "second"});
-        ASSERT_EQ(Eval("kept"), "first") << "call " << call;
+    const auto expectFirst = [&](const Args& arguments, int times) {
+        for (int call = 0; call < times; ++call) {
+            keep.Apply(arguments);
+            if (!arguments.empty()) {
+                ASSERT_EQ(Eval("kept"), "first") << arguments.size();
+            }
+        }
+    };
+    expectFirst({}, 1000);
+    ASSERT_NO_FATAL_FAILURE(expectFirst({"first", "second"}, 100));
+
+    const Args counts[] = {{}, {"first"}, {"first", 2}, {"first", 2, 3}, {"first", 2, 3, 4, 5}};
+    std::mt19937 random(7);
+    for (int run = 0; run < 2000 && !HasFatalFailure(); ++run) {
+        expectFirst(counts[random() % std::size(counts)], 1 + static_cast<int>(random() % 300));
     }
 }
 

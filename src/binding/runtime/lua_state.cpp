@@ -42,10 +42,15 @@ int LuaState::Open(lua_State* lua) {
     LuaState& state = *static_cast<LuaState*>(lua_touserdata(lua, 1));
     lua_rawseti(lua, LUA_REGISTRYINDEX, stateKey);
     luaL_openlibs(lua);
-    // Scripts run in the interpreter. The library's compiler gives a function with a variable
-    // number of arguments the wrong ones once native code has called it with fewer: `(...)` reads
-    // the second argument for the first.
-    luaJIT_setmode(lua, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    // No side traces. The library's compiler gives a function with a variable number of
+    // arguments the wrong ones in a side trace, once native code has called it with other counts:
+    // `(...)` reads the second argument for the first. Root traces, which compile the loops, stay.
+    lua_getglobal(lua, "jit");
+    lua_getfield(lua, -1, "opt");
+    lua_getfield(lua, -1, "start");
+    lua_pushliteral(lua, "maxside=0");
+    lua_call(lua, 1, 0);
+    lua_pop(lua, 2);
     constexpr int expectedReferences = 256;
     lua_createtable(lua, expectedReferences, 0);
     state.referencesKey = luaL_ref(lua, LUA_REGISTRYINDEX);
