@@ -61,18 +61,24 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-/// Input, updates, scripts, animation and geometry: all of the frame before the cameras draw, all
-/// of it on the main thread. The drawing itself is mostly the software GL driver's here.
-double MillisecondsBeforeDrawing() {
+/// What `counter` counts over the part of each frame before the cameras draw, added up over the
+/// frames measured: input, updates, scripts, animation and geometry, all of it on the main thread.
+/// The drawing itself is mostly the software GL driver's here.
+template <class Counter>
+double CountBeforeDrawing(Counter counter) {
     IdleCastle castle;
-    double start = 0, spent = 0;
-    const Subscription mark = FrameLoop::Instance().On(
-        FramePhase::Geometry, [&] { spent += ThreadMilliseconds() - start; });
+    decltype(counter()) start{}, total{};
+    const Subscription mark =
+        FrameLoop::Instance().On(FramePhase::Geometry, [&] { total += counter() - start; });
     for (int frame = 0; frame < framesMeasured; ++frame) {
-        start = ThreadMilliseconds();
+        start = counter();
         castle.RunFrames(1);
     }
-    return spent / framesMeasured;
+    return static_cast<double>(total);
+}
+
+double MillisecondsBeforeDrawing() {
+    return CountBeforeDrawing(ThreadMilliseconds) / framesMeasured;
 }
 
 /// This thread's voluntary context switches so far: each is a wait for a lock, a read or a sleep.
@@ -85,15 +91,7 @@ long VoluntarySwitches() {
 /// The same part of the frame, by how often it let go of the processor: its time above counts only
 /// what it ran, which would hide a frame that waits.
 double SwitchesBeforeDrawing() {
-    IdleCastle castle;
-    long start = 0, switches = 0;
-    const Subscription mark = FrameLoop::Instance().On(
-        FramePhase::Geometry, [&] { switches += VoluntarySwitches() - start; });
-    for (int frame = 0; frame < framesMeasured; ++frame) {
-        start = VoluntarySwitches();
-        castle.RunFrames(1);
-    }
-    return static_cast<double>(switches);
+    return CountBeforeDrawing(VoluntarySwitches);
 }
 
 /// A second start, on what the first stored, against the frames in which the load queue had work.
